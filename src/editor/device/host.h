@@ -1,0 +1,62 @@
+// The Host is everything the PC offered the editor besides display memory: the BIOS keyboard,
+// the shift flags, the mouse driver, the retrace, a delay and the clock. The editor reaches the
+// outside world only through this interface (and the file service), so every command runs the
+// same in the SDL window, in script mode and in-process under test.
+#pragma once
+
+#include <cstdint>
+
+namespace zorva {
+
+class Vga;
+
+// A key as BIOS keyboard function 00h returns it: character code (0 for extended keys) and
+// scan code.
+struct KeyPair {
+  uint8_t ch = 0;
+  uint8_t scan = 0;
+  bool operator==(const KeyPair&) const = default;
+};
+
+// Bits of the BIOS keyboard flag byte at 0040:0017 that the editor reads.
+namespace shift_flag {
+inline constexpr uint8_t RightShift = 0x01;
+inline constexpr uint8_t LeftShift = 0x02;
+inline constexpr uint8_t CapsLock = 0x40;
+}  // namespace shift_flag
+
+// The mouse driver's function 3: x in driver units 0..639, y 0..199, buttons.
+struct MouseReading {
+  int x = 0;
+  int y = 0;
+  bool left = false;
+  bool right = false;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // The screen the host shows whenever it waits; called once at start-up.
+  virtual void AttachScreen(const Vga& screen) = 0;
+
+  // BIOS keyboard: is a keystroke waiting (consumes nothing), and read one, blocking.
+  virtual bool KeyWaiting() = 0;
+  virtual KeyPair ReadKey() = 0;
+  virtual uint8_t ShiftFlags() = 0;
+
+  // Mouse driver functions 0 and 3.
+  virtual bool ResetMouse() = 0;
+  virtual MouseReading ReadMouse() = 0;
+
+  // Waits for the start of the next vertical retrace (one display frame).
+  virtual void WaitRetrace() = 0;
+  virtual void Delay(int milliseconds) = 0;
+  virtual uint32_t ClockSeed() = 0;
+
+  // Told while the quit question waits for its answer, so a window host can let a second
+  // close request answer it.
+  virtual void QuitQuestionShown(bool /*shown*/) {}
+};
+
+}  // namespace zorva

@@ -1,0 +1,68 @@
+// An in-process host for tests: keys, shift flags and mouse readings are queued by the test,
+// and a read with nothing left fails the test instead of blocking.
+#pragma once
+
+
+#include <deque>
+#include <stdexcept>
+
+#include "editor/device/host.h"
+
+namespace zorva::testing {
+
+// Thrown when the editor waits for input the test did not provide; tests that run a loop to
+// its natural end catch it as the end of the input.
+struct InputExhausted : std::runtime_error {
+  InputExhausted() : std::runtime_error("test host: no more input") {}
+};
+
+class TestHost : public Host {
+ public:
+  struct Key {
+    KeyPair pair;
+    uint8_t shift_flags = 0;  // held while the editor handles this key
+  };
+
+  void AttachScreen(const Vga& screen) override { screen_ = &screen; }
+  bool KeyWaiting() override { return !keys.empty(); }
+  KeyPair ReadKey() override {
+    if (keys.empty()) throw InputExhausted();
+    current_flags = keys.front().shift_flags;
+    KeyPair k = keys.front().pair;
+    keys.pop_front();
+    return k;
+  }
+  uint8_t ShiftFlags() override { return current_flags | held_flags; }
+  bool ResetMouse() override { return mouse_present; }
+  MouseReading ReadMouse() override {
+    if (mouse.empty()) {
+      if (keys.empty()) throw InputExhausted();
+      return last_mouse;
+    }
+    last_mouse = mouse.front();
+    mouse.pop_front();
+    return last_mouse;
+  }
+  void WaitRetrace() override { ++retraces; }
+  void Delay(int ms) override { delayed_ms += ms; }
+  uint32_t ClockSeed() override { return 12345; }
+  void QuitQuestionShown(bool shown) override { quit_question = shown; }
+
+  void Type(uint8_t ch, uint8_t scan, uint8_t flags = 0) { keys.push_back({{ch, scan}, flags}); }
+  void TypeText(const char* text) {
+    for (; *text; ++text) Type(static_cast<uint8_t>(*text), 0);
+  }
+
+  std::deque<Key> keys;
+  std::deque<MouseReading> mouse;
+  MouseReading last_mouse;
+  uint8_t current_flags = 0;
+  uint8_t held_flags = 0;
+  bool mouse_present = false;
+  bool quit_question = false;
+  int retraces = 0;
+  int delayed_ms = 0;
+  const Vga* screen_ = nullptr;
+};
+
+}  // namespace zorva::testing
