@@ -1,0 +1,58 @@
+#include "editor/files/palette_file.h"
+
+#include "editor/core/editor.h"
+#include "editor/files/read_padded.h"
+#include "host/files/file_service.h"
+
+namespace zorva {
+
+namespace {
+
+void RememberName(Editor& e, std::string_view name) {
+  e.PaletteFileName = std::string(name.substr(0, MaxFileName));
+  e.PaletteFileError = false;
+}
+
+}  // namespace
+
+void LoadPalette(Editor& e, std::string_view name) {
+  RememberName(e, name);
+  int error = dosfs::error::None;
+  std::unique_ptr<dosfs::InputFile> file = e.files.OpenRead(name, &error);
+  if (!file) {
+    e.PaletteFileError = true;
+    return;
+  }
+  // Read all of it first: a read error then leaves the colours as they were instead of a
+  // palette that is half old, half new.
+  const std::optional<std::vector<uint8_t>> bytes = ReadPadded(*file, PaletteBytes);
+  if (!bytes) {
+    e.PaletteFileError = true;
+    return;
+  }
+  for (int i = 0; i < 256; ++i) {
+    const uint8_t r = (*bytes)[3 * i], g = (*bytes)[3 * i + 1], b = (*bytes)[3 * i + 2];
+    e.vga.SetColour(static_cast<uint8_t>(i), r, g, b);
+    e.Palette[3 * i] = r;
+    e.Palette[3 * i + 1] = g;
+    e.Palette[3 * i + 2] = b;
+  }
+}
+
+void SavePalette(Editor& e, std::string_view name) {
+  RememberName(e, name);
+  int error = dosfs::error::None;
+  std::unique_ptr<dosfs::OutputFile> out = e.files.Create(name, &error);
+  // A full disk is a failed save too: the service keeps the old file unless Commit succeeds.
+  if (!out || !out->Write(e.Palette.data(), e.Palette.size()) || !out->Commit()) {
+    e.PaletteFileError = true;
+  }
+}
+
+std::string PaletteAnswerName(std::string_view answer) {
+  std::string name(answer);
+  if (name.find('.') == std::string::npos) name += ".PAL";
+  return name;
+}
+
+}  // namespace zorva
