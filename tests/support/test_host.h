@@ -4,17 +4,14 @@
 
 
 #include <deque>
-#include <stdexcept>
 
 #include "editor/device/host.h"
 
 namespace zorva::testing {
 
-// Thrown when the editor waits for input the test did not provide; tests that run a loop to
-// its natural end catch it as the end of the input.
-struct InputExhausted : std::runtime_error {
-  InputExhausted() : std::runtime_error("test host: no more input") {}
-};
+// When the editor waits for input the test did not provide, the host throws HostInputEnded,
+// as a script that has run out does; tests that run a loop to the end of its input catch it.
+using InputExhausted = HostInputEnded;
 
 class TestHost : public Host {
  public:
@@ -31,6 +28,9 @@ class TestHost : public Host {
     KeyPair k = keys.front().pair;
     keys.pop_front();
     return k;
+  }
+  void WaitForKey() override {
+    if (keys.empty()) throw InputExhausted();
   }
   uint8_t ShiftFlags() override { return current_flags | held_flags; }
   bool ResetMouse() override { return mouse_present; }

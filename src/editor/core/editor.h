@@ -93,6 +93,10 @@ struct Editor {
   std::array<uint8_t, 255> CursorBoxSave{};
   int CursorBoxSaveLength = 0;
 
+  // The editor loop's turn: set by commands, read at the end of the turn.
+  bool QuitRequested = false;  // Esc answered Y, or Alt-X saved
+  bool CursorMoved = false;    // a direction key moved the cursor this turn
+
   // The editor's one random generator, seeded from the clock at start-up.
   std::mt19937 Random;
 };

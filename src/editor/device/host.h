@@ -10,6 +10,10 @@ namespace zorva {
 
 class Vga;
 
+// Thrown by a host whose input has ended for good (the end of a script): the run stops
+// wherever the editor is waiting. The editor itself never catches it.
+struct HostInputEnded {};
+
 // A key as BIOS keyboard function 00h returns it: character code (0 for extended keys) and
 // scan code.
 struct KeyPair {
@@ -44,6 +48,11 @@ class Host {
   virtual bool KeyWaiting() = 0;
   virtual KeyPair ReadKey() = 0;
   virtual uint8_t ShiftFlags() = 0;
+  // Blocks until a keystroke is waiting, consuming nothing: the input wait without a mouse.
+  // Hosts override it to sleep instead of polling.
+  virtual void WaitForKey() {
+    while (!KeyWaiting()) WaitRetrace();
+  }
 
   // Mouse driver functions 0 and 3.
   virtual bool ResetMouse() = 0;

@@ -1,0 +1,38 @@
+#include "editor/commands/shades.h"
+
+#include "editor/core/undo.h"
+
+namespace zorva {
+
+namespace {
+template <typename Change>
+void ChangeBlock(Editor& e, Change change) {
+  NormaliseBlock(e);
+  SaveUndo(e);
+  const BlockRect& b = e.Block;
+  for (int y = b.Top; y <= b.Bottom; ++y)
+    for (int x = b.Left; x <= b.Right; ++x) change(e.Image.at(x, y));
+}
+}  // namespace
+
+void LighterBlock(Editor& e) {
+  ChangeBlock(e, [](uint8_t& p) {
+    if (p % 8 != 7) ++p;
+  });
+}
+
+void DarkerBlock(Editor& e) {
+  ChangeBlock(e, [](uint8_t& p) {
+    if (p % 8 != 0) --p;
+  });
+}
+
+void MoveColourGroup(Editor& e) {
+  SaveUndo(e);
+  const uint8_t target = e.ForeColour & ~7;
+  const uint8_t source = e.Image.at(e.CursorX, e.CursorY) & ~7;
+  for (uint8_t& p : e.Image.bytes)
+    if ((p & ~7) == source) p = static_cast<uint8_t>(target + p % 8);
+}
+
+}  // namespace zorva

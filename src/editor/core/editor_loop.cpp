@@ -1,0 +1,78 @@
+#include "editor/core/editor_loop.h"
+
+#include "editor/commands/shades.h"
+#include "editor/core/key_table.h"
+#include "editor/core/loop_commands.h"
+#include "editor/core/undo.h"
+#include "editor/device/keyboard.h"
+#include "editor/screen/colour_status.h"
+#include "editor/screen/follow_cursor.h"
+#include "editor/screen/grid.h"
+#include "editor/screen/info_line.h"
+#include "editor/screen/redraw.h"
+
+namespace zorva {
+
+namespace {
+
+constexpr uint8_t TabScan = 0x0F;
+
+void ApplyRefresh(Editor& e, Refresh refresh) {
+  switch (refresh) {
+    case Refresh::None: break;
+    case Refresh::Status: DrawColourStatus(e); break;
+    case Refresh::Grid: DrawGrid(e, e.TextColour, true); break;
+    case Refresh::Screen: RedrawScreen(e); break;
+  }
+}
+
+// Shift with a direction key paints the cell under the cursor and moves one more cell.
+void DrawWhileMoving(Editor& e) {
+  int dx, dy;
+  if (!DirectionOf(e.KeyScan, &dx, &dy)) return;
+  e.Image.at(e.CursorX, e.CursorY) = e.ForeColour;
+  DrawCell(e, e.CursorX, e.CursorY, false);
+  e.CursorX = static_cast<int16_t>(e.CursorX + dx);
+  e.CursorY = static_cast<int16_t>(e.CursorY + dy);
+  e.CursorMoved = true;
+  FollowCursor(e);
+}
+
+}  // namespace
+
+void EditorTurn(Editor& e) {
+  DrawInfoLine(e, e.Image.at(e.CursorX, e.CursorY));
+  // A pending full redraw waits while keys are queued, so held keys are not slowed.
+  const bool full = e.RedrawPending && !KeyAvailable(e);
+  DrawGrid(e, e.TextColour, full);
+  if (full) e.RedrawPending = false;
+  e.CursorMoved = false;
+  const int16_t boxX = e.CursorX, boxY = e.CursorY;
+  DrawCell(e, boxX, boxY, true);
+  GetCommandKey(e, true);
+  // Remove the box where it was drawn, even if a click moved the cursor meanwhile.
+  DrawCell(e, boxX, boxY, false);
+
+  if (const KeyRow* row = FindKeyRow(e.KeyChar, e.KeyScan)) {
+    row->command(e);
+    ApplyRefresh(e, row->refresh);
+  }
+  if (e.KeyScan == TabScan && ShiftPressed(e)) {
+    MoveColourGroup(e);
+    RedrawScreen(e);
+  }
+  FollowCursor(e);
+  if (ShiftPressed(e)) DrawWhileMoving(e);
+  if (e.CursorMoved) e.CircleStep = 0;
+}
+
+void EditorLoop(Editor& e) {
+  e.QuitRequested = false;
+  e.InsertMode = false;
+  e.DeleteMode = false;
+  e.RedrawPending = false;
+  SaveUndo(e);  // so that undo right after start-up brings back the start-up picture
+  while (!e.QuitRequested) EditorTurn(e);
+}
+
+}  // namespace zorva

@@ -1,0 +1,43 @@
+#include "editor/core/startup.h"
+
+#include "editor/core/undo.h"
+#include "editor/device/graphics.h"
+#include "editor/device/host.h"
+#include "editor/device/mouse.h"
+#include "editor/palette/palette_model.h"
+#include "editor/screen/redraw.h"
+
+namespace zorva {
+
+void InitEditor(Editor& e) {
+  e.ViewX = e.ViewY = e.CursorX = e.CursorY = 0;
+  e.Zoom = 5;
+  ClearPicture(e, 0);
+  e.ForeColour = 15;
+  e.BackColour = 0;
+  e.MarkX = e.MarkY = 0;
+  e.CircleStep = 0;
+  e.ColourMarks.fill(0);
+  ShowDefaultPalette(e);
+}
+
+void StartEditor(Editor& e, const CommandLine& commandLine) {
+  ResetMouse(e);
+  e.SpareImage = std::make_unique<Picture>();
+  e.Random.seed(e.host.ClockSeed());
+  e.ImageWidth = 32;
+  e.ImageHeight = 24;
+  e.FileName = commandLine.FileName;
+  FitCommandLineSize(commandLine.width, &e.ImageWidth);
+  FitCommandLineSize(commandLine.height, &e.ImageHeight);
+  InitGraphics(e);
+  InitEditor(e);
+  RedrawScreen(e);
+}
+
+void ShutdownEditor(Editor& e) {
+  RestoreVideoMode(e);
+  e.SpareImage.reset();
+}
+
+}  // namespace zorva

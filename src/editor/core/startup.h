@@ -1,0 +1,16 @@
+// Start-up and shutdown of the editor: the steps from the mouse reset to the first screen,
+// InitEditor's start values, and the way out after the editor loop.
+#pragma once
+
+#include "editor/core/command_line.h"
+#include "editor/core/editor.h"
+
+namespace zorva {
+
+void InitEditor(Editor& e);
+// Everything before the editor loop: mouse, spare buffer, random seed, size, the command line,
+// graphics, start values, the picture named on the command line, the first screen.
+void StartEditor(Editor& e, const CommandLine& commandLine);
+void ShutdownEditor(Editor& e);
+
+}  // namespace zorva

@@ -1,0 +1,86 @@
+#include "editor/screen/follow_cursor.h"
+
+#include "editor/device/keyboard.h"
+#include "editor/screen/layout.h"
+
+namespace zorva {
+
+namespace {
+
+constexpr uint8_t CtrlLeft = 0x73, CtrlRight = 0x74, CtrlEnd = 0x75, CtrlHome = 0x77;
+
+// A scroll made while keys wait (key repeat) asks for no redraw, so held keys stay fast.
+void RequestRedraw(Editor& e) {
+  if (!e.RedrawPending && !KeyAvailable(e)) e.RedrawPending = true;
+}
+
+int16_t I16(int v) { return static_cast<int16_t>(v); }
+
+}  // namespace
+
+void FollowCursor(Editor& e) {
+  const int W = e.ImageWidth, H = e.ImageHeight;
+  e.MaxViewColumns = I16(layout::GridWidth / e.Zoom + 1);
+  e.MaxViewRows = I16(layout::GridHeight / e.Zoom + 1);
+  const uint8_t scan = e.KeyScan;
+
+  if (e.CursorX < 0 || scan == CtrlRight) {
+    e.CursorX = I16(W - 1);
+    e.ViewX = I16(W - e.MaxViewColumns);
+    e.RedrawPending = true;
+  }
+  if (e.CursorY < 0 || scan == CtrlEnd) {
+    e.CursorY = I16(H - 1);
+    e.ViewY = I16(H - e.MaxViewRows);
+    e.RedrawPending = true;
+    if (scan == CtrlEnd) {
+      e.ViewX = I16(W - e.MaxViewColumns);
+      e.CursorX = I16(W - 1);
+    }
+  }
+  if (e.CursorX >= W || scan == CtrlLeft) {
+    e.CursorX = 0;
+    e.ViewX = 0;
+    e.RedrawPending = true;
+  }
+  if (e.CursorY >= H || scan == CtrlHome) {
+    e.CursorY = 0;
+    e.ViewY = 0;
+    e.RedrawPending = true;
+    if (scan == CtrlHome) {
+      e.ViewX = 0;
+      e.CursorX = 0;
+    }
+  }
+  while (e.ViewX + e.LastViewColumn < e.CursorX) e.ViewX = I16(e.ViewX + 1);
+  while (e.ViewY + e.LastViewRow < e.CursorY) e.ViewY = I16(e.ViewY + 1);
+  // Fill the grid when the picture's right or bottom part is narrower than the grid.
+  while (e.ViewX > 0 && e.LastViewColumn + 1 < e.MaxViewColumns) {
+    e.ViewX = I16(e.ViewX - 1);
+    e.LastViewColumn = I16(W - e.ViewX - 1);
+  }
+  while (e.ViewY > 0 && e.LastViewRow + 1 < e.MaxViewRows) {
+    e.ViewY = I16(e.ViewY - 1);
+    e.LastViewRow = I16(H - e.ViewY - 1);
+  }
+  if (e.CursorX > e.ViewX + e.LastViewColumn - 2 && e.CursorX < W - 2) {
+    e.ViewX = I16(e.CursorX - e.LastViewColumn + 2);
+    RequestRedraw(e);
+  }
+  if (e.CursorX < e.ViewX + 2 && e.CursorX > 1) {
+    e.ViewX = I16(e.CursorX - 2);
+    RequestRedraw(e);
+  }
+  if (e.CursorY > e.ViewY + e.LastViewRow - 2 && e.CursorY < H - 2) {
+    e.ViewY = I16(e.CursorY - e.LastViewRow + 2);
+    RequestRedraw(e);
+  }
+  if (e.CursorY < e.ViewY + 2 && e.CursorY > 1) {
+    e.ViewY = I16(e.CursorY - 2);
+    RequestRedraw(e);
+  }
+  if (e.ViewX < 0) e.ViewX = 0;
+  if (e.ViewY < 0) e.ViewY = 0;
+}
+
+}  // namespace zorva
