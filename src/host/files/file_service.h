@@ -58,6 +58,10 @@ class FileService {
   virtual std::vector<std::string> FindFiles(std::string_view pattern) = 0;
   // True when FindFiles(pattern) finds anything.
   virtual bool FileExists(std::string_view pattern) = 0;
+  // True when both names lead to one existing file: the same name spelled two ways, or two
+  // links to one file. Lets a program refuse to write a file it is reading. A service that
+  // cannot tell (an in-memory one in a test) answers false.
+  virtual bool SameFile(std::string_view /*a*/, std::string_view /*b*/) { return false; }
 };
 
 }  // namespace dosfs

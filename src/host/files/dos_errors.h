@@ -1,0 +1,10 @@
+// The DOS error number that stands for a failed system call, by what was being done.
+#pragma once
+
+namespace dosfs {
+
+enum class Operation { Open, Create, Read, Write, Rename };
+
+int DosErrorFor(Operation operation, int errno_value);
+
+}  // namespace dosfs

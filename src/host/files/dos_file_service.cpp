@@ -1,0 +1,138 @@
+#include "host/files/dos_file_service.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+
+#include "host/files/dos_errors.h"
+#include "host/files/dos_names.h"
+#include "host/files/name_resolver.h"
+#include "host/files/open_files.h"
+#include "host/files/wildcard.h"
+
+namespace dosfs {
+namespace {
+
+int Fail(int* error, int value) {
+  if (error != nullptr) *error = value;
+  return value;
+}
+
+// A link to a file is written through: the file it leads to gets the new content, and the
+// link stays a link.
+std::string FollowLink(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  if (::stat(path.c_str(), &st) != 0) return path;  // a dangling link is simply replaced
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (real == nullptr) return path;
+  std::string result = real;
+  ::free(real);
+  return result;
+}
+
+// A dot name, so that no search ever finds a file still being written, and unique per process
+// and call, so that two saves never share one.
+int CreateTemporary(const std::string& target, std::string* temp_path) {
+  static std::atomic<unsigned> counter{0};
+  size_t slash = target.find_last_of('/');
+  std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  if (base.size() > 200) base.resize(200);  // room for the suffix within a name's limit
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    *temp_path = directory + "." + base + "." + std::to_string(::getpid()) + "-" +
+                 std::to_string(counter++) + ".tmp";
+    int fd = ::open(temp_path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+}  // namespace
+
+std::unique_ptr<InputFile> DosFileService::OpenRead(std::string_view name, int* error) {
+  ResolvedName resolved = ResolveName(name);
+  if (!resolved.directory_exists || resolved.leaf.empty()) {
+    Fail(error, error::PathNotFound);
+    return nullptr;
+  }
+  // Non-blocking, so that opening a pipe by mistake cannot hang; it is refused just below.
+  int fd = ::open(resolved.Path().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    Fail(error, DosErrorFor(Operation::Open, errno));
+    return nullptr;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    Fail(error, error::AccessDenied);
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  Fail(error, error::None);
+  return std::make_unique<PosixInputFile>(fd, io_);
+}
+
+std::unique_ptr<OutputFile> DosFileService::Create(std::string_view name, int* error) {
+  ResolvedName resolved = ResolveName(name);
+  if (!resolved.directory_exists || resolved.leaf.empty()) {
+    Fail(error, error::PathNotFound);
+    return nullptr;
+  }
+  std::string target = FollowLink(resolved.Path());
+  struct stat old;
+  bool replacing = ::stat(target.c_str(), &old) == 0;
+  // Only an ordinary file can be replaced, and a read-only one is refused as DOS refuses it.
+  if (replacing &&
+      (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
+    Fail(error, error::AccessDenied);
+    return nullptr;
+  }
+  std::string temp;
+  int fd = CreateTemporary(target, &temp);
+  if (fd < 0) {
+    Fail(error, DosErrorFor(Operation::Create, errno));
+    return nullptr;
+  }
+  if (replacing) ::fchmod(fd, old.st_mode & 07777);
+  Fail(error, error::None);
+  return std::make_unique<AtomicOutputFile>(fd, std::move(temp), std::move(target), io_);
+}
+
+std::vector<std::string> DosFileService::FindFiles(std::string_view pattern) {
+  std::vector<std::string> found;
+  std::string_view leaf = LastComponent(pattern);
+  if (leaf.empty()) return found;
+  if (!HasWildcard(pattern)) {
+    // A plain name finds at most the one file that opening it would open.
+    ResolvedName resolved = ResolveName(pattern);
+    if (resolved.directory_exists && resolved.leaf.front() != '.' && IsRegularFile(resolved.Path()))
+      found.push_back(resolved.leaf);
+    return found;
+  }
+  bool exists = false;
+  std::string directory = ResolveDirectory(DirectoryPart(pattern), &exists);
+  if (!exists) return found;
+  for (std::string& entry : ListDirectory(directory)) {
+    if (entry.front() != '.' && MatchesWildcard(leaf, entry) &&
+        IsRegularFile(JoinPath(directory, entry)))
+      found.push_back(std::move(entry));
+  }
+  return found;
+}
+
+bool DosFileService::FileExists(std::string_view pattern) { return !FindFiles(pattern).empty(); }
+
+bool DosFileService::SameFile(std::string_view a, std::string_view b) {
+  struct stat sa, sb;
+  return ::stat(ResolveName(a).Path().c_str(), &sa) == 0 &&
+         ::stat(ResolveName(b).Path().c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+}  // namespace dosfs

@@ -1,0 +1,27 @@
+// The file service on Linux: DOS names resolved as a DOS user expects, created files replaced
+// whole or not at all.
+#pragma once
+
+#include "host/files/file_service.h"
+#include "host/files/low_level_io.h"
+
+namespace dosfs {
+
+class DosFileService : public FileService {
+ public:
+  DosFileService() : DosFileService(SystemIo()) {}
+  // Tests pass system calls that fail on purpose.
+  explicit DosFileService(LowLevelIo io) : io_(std::make_shared<const LowLevelIo>(std::move(io))) {}
+
+  std::unique_ptr<InputFile> OpenRead(std::string_view name, int* error) override;
+  std::unique_ptr<OutputFile> Create(std::string_view name, int* error) override;
+  std::vector<std::string> FindFiles(std::string_view pattern) override;
+  bool FileExists(std::string_view pattern) override;
+  bool SameFile(std::string_view a, std::string_view b) override;
+
+ private:
+  // Shared with the open files, which may outlive the service.
+  std::shared_ptr<const LowLevelIo> io_;
+};
+
+}  // namespace dosfs

@@ -1,0 +1,23 @@
+// The system calls through which file contents move. The file service calls these and nothing
+// else for reading, writing and committing, so a test can make the real write path fail
+// (a full disk after N bytes, a failing sync or rename) without needing a full disk.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace dosfs {
+
+struct LowLevelIo {
+  // Each returns what the system call returns and leaves errno set on a failure.
+  std::function<long(int fd, void* data, size_t size)> read;
+  std::function<long(int fd, const void* data, size_t size)> write;
+  std::function<int(int fd)> fsync;
+  std::function<int(int fd)> close;
+  std::function<int(const char* from, const char* to)> rename;
+};
+
+// The real system calls.
+LowLevelIo SystemIo();
+
+}  // namespace dosfs
