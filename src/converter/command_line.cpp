@@ -1,0 +1,63 @@
+#include "converter/command_line.h"
+
+#include <algorithm>
+
+#include "host/files/dos_names.h"
+
+namespace datinc {
+namespace {
+
+ConverterCommand Refuse(std::string message) {
+  ConverterCommand command;
+  command.message = std::move(message);
+  return command;
+}
+
+}  // namespace
+
+std::string DefaultOutputName(const std::string& input_name) {
+  // The first "." of the name itself: one in a directory part ("..\BALL.SPR", "./ball.spr")
+  // would otherwise cut the name down to ".INC".
+  std::string_view directory = dosfs::DirectoryPart(input_name);
+  std::string_view name = dosfs::LastComponent(input_name);
+  std::string_view stem = name.substr(0, name.find('.'));
+  bool has_small =
+      std::any_of(stem.begin(), stem.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  bool has_capital =
+      std::any_of(stem.begin(), stem.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  return std::string(directory) + std::string(stem) + (has_small && !has_capital ? ".inc" : ".INC");
+}
+
+ConverterCommand ParseConverterCommandLine(const std::vector<std::string>& args) {
+  auto has = [&](const char* option) {
+    return std::find(args.begin(), args.end(), option) != args.end();
+  };
+  ConverterCommand command;
+  if (has("--help")) {
+    command.action = ConverterCommand::Action::ShowHelp;
+    return command;
+  }
+  if (has("--version")) {
+    command.action = ConverterCommand::Action::ShowVersion;
+    return command;
+  }
+  if (args.empty()) return Refuse(SyntaxLine);
+  // The shell expands an unquoted wildcard into many names; taking the second of them as the
+  // output file would overwrite one of the inputs.
+  if (args.size() > 2)
+    return Refuse("Too many arguments: quote a wildcard, as in: datinc '*.SPR' ALL.INC");
+  command.input_name = args[0];
+  if (args.size() == 2) {
+    command.output_name = args[1];
+  } else if (command.input_name.find_first_of("*?") != std::string::npos) {
+    return Refuse("Output filename required for multiple input files");
+  } else {
+    command.output_name = DefaultOutputName(command.input_name);
+  }
+  if (dosfs::ToCapitals(command.input_name) == dosfs::ToCapitals(command.output_name))
+    return Refuse("Input file same as output file");
+  command.action = ConverterCommand::Action::Convert;
+  return command;
+}
+
+}  // namespace datinc

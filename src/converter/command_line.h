@@ -1,0 +1,27 @@
+// The converter's command line: what to convert into what, or why not, decided from the
+// arguments alone before any file is touched.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace datinc {
+
+inline constexpr char SyntaxLine[] = "syntax: DATINC <inputfile(s)> [<outputfile[.INC]>]";
+
+struct ConverterCommand {
+  enum class Action { Convert, ShowHelp, ShowVersion, Refuse };
+  Action action = Action::Refuse;
+  std::string input_name;   // as typed
+  std::string output_name;  // as typed, or made from the input name
+  std::string message;      // why a run is refused
+};
+
+// The output name when none is given: the input name up to the first "." of its last
+// component, then ".INC" (".inc" after a name typed in small letters only).
+std::string DefaultOutputName(const std::string& input_name);
+
+// args are the arguments after the program name.
+ConverterCommand ParseConverterCommandLine(const std::vector<std::string>& args);
+
+}  // namespace datinc

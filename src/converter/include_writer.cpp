@@ -1,0 +1,93 @@
+#include "converter/include_writer.h"
+
+#include <cstring>
+
+namespace datinc {
+namespace {
+
+// ",$XX" for every byte value: one four-byte copy per byte. The comma of a line's first value
+// is overwritten with the space after "db".
+constexpr std::array<std::array<char, 4>, 256> MakeValueTable() {
+  std::array<std::array<char, 4>, 256> table{};
+  for (int b = 0; b < 256; ++b) {
+    std::array<char, 2> hex = HexByte(static_cast<uint8_t>(b));
+    table[b] = {',', '$', hex[0], hex[1]};
+  }
+  return table;
+}
+constexpr std::array<std::array<char, 4>, 256> ValueText = MakeValueTable();
+
+constexpr char LineStart[] = "\r\n  db";  // then " $XX" and ",$XX"...
+constexpr size_t LineStartSize = sizeof LineStart - 1;
+
+// The most text one block can turn into: four characters per value and a line start for
+// every line begun in it.
+size_t TextCapacity(size_t block) { return 4 * block + LineStartSize * (block / 16 + 2); }
+
+bool WriteText(dosfs::OutputFile& output, std::string_view text) {
+  return output.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+int ErrorOr(int error, int fallback) { return error != dosfs::error::None ? error : fallback; }
+
+}  // namespace
+
+std::string ProcedureName(std::string_view found_name) {
+  std::string name(found_name);
+  size_t dot = name.find('.');
+  if (dot != std::string::npos) name.erase(dot, 1);
+  return name;
+}
+
+IncludeWriter::IncludeWriter(size_t block_size)
+    : input_block_(block_size > 0 ? block_size : 1),
+      text_block_(TextCapacity(input_block_.size())) {}
+
+char* IncludeWriter::Convert(const uint8_t* data, size_t size, char* text) {
+  auto put_value = [&](uint8_t b) {
+    if (column_ == 0) {
+      std::memcpy(text, LineStart, LineStartSize);
+      text += LineStartSize;
+      std::memcpy(text, ValueText[b].data(), 4);
+      *text = ' ';
+    } else {
+      std::memcpy(text, ValueText[b].data(), 4);
+    }
+    text += 4;
+    column_ = (column_ + 1) % ValuesPerLine;
+  };
+  size_t i = 0;
+  while (i < size && column_ != 0) put_value(data[i++]);
+  // Whole lines, the bulk of any large file, without a test per value.
+  for (; size - i >= ValuesPerLine; i += ValuesPerLine) {
+    std::memcpy(text, LineStart, LineStartSize);
+    text += LineStartSize;
+    for (int k = 0; k < ValuesPerLine; ++k)
+      std::memcpy(text + 4 * k, ValueText[data[i + k]].data(), 4);
+    *text = ' ';
+    text += 4 * ValuesPerLine;
+  }
+  while (i < size) put_value(data[i++]);
+  return text;
+}
+
+int IncludeWriter::WriteIncludeProcedure(dosfs::OutputFile& output, dosfs::InputFile& input,
+                                         std::string_view found_name) {
+  column_ = 0;
+  std::string head = "procedure " + ProcedureName(found_name) + "; assembler;\r\nasm";
+  if (!WriteText(output, head)) return ErrorOr(output.LastError(), dosfs::error::DiskWrite);
+  for (;;) {
+    long n = input.Read(input_block_.data(), input_block_.size());
+    if (n < 0) return ErrorOr(input.LastError(), dosfs::error::DiskRead);
+    if (n == 0) break;
+    char* end = Convert(input_block_.data(), static_cast<size_t>(n), text_block_.data());
+    if (!output.Write(reinterpret_cast<const uint8_t*>(text_block_.data()),
+                      static_cast<size_t>(end - text_block_.data())))
+      return ErrorOr(output.LastError(), dosfs::error::DiskWrite);
+  }
+  if (!WriteText(output, "\r\nend;\r\n"))
+    return ErrorOr(output.LastError(), dosfs::error::DiskWrite);
+  return dosfs::error::None;
+}
+
+}  // namespace datinc
