@@ -1,1 +1,119 @@
-int main() { return 0; }
+// zorva: picks a host (the SDL window, or a script with no window), runs the editor and maps
+// the way it ended to an exit code.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_options.h"
+#include "editor/core/command_line.h"
+#include "editor/core/editor.h"
+#include "editor/core/editor_loop.h"
+#include "editor/core/startup.h"
+#include "editor/device/host.h"
+#include "host/files/dos_file_service.h"
+#include "host/png/png_writer.h"
+#include "host/script/script_host.h"
+#ifdef ZORVA_WITH_SDL
+#include "host/sdl/sdl_host.h"
+#endif
+
+namespace {
+
+using namespace zorva;
+
+// Runs the editor to its end: the user quit, or the host's input ended.
+void RunEditor(Editor& e, const CommandLine& cl) {
+  try {
+    StartEditor(e, cl);
+    EditorLoop(e);
+  } catch (const HostInputEnded&) {
+  }
+}
+
+int RunScript(const RunOptions& options, const CommandLine& cl) {
+  std::string text;
+  if (options.scriptFile == "-") {
+    std::ostringstream s;
+    s << std::cin.rdbuf();
+    text = s.str();
+  } else {
+    std::ifstream in(options.scriptFile, std::ios::binary);
+    if (!in) {
+      std::cerr << "zorva: cannot read script " << options.scriptFile << "\n";
+      return 2;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+  }
+  script::ParseResult parsed = script::ParseScript(text);
+  if (!parsed.error.empty()) {
+    std::cerr << "zorva: script " << options.scriptFile << ": " << parsed.error << "\n";
+    return 2;
+  }
+  std::string why;
+  if (!options.screenshot.empty() && !CanWriteFileAt(options.screenshot, &why)) {
+    std::cerr << "zorva: cannot write screenshot " << options.screenshot << ": " << why << "\n";
+    return 2;
+  }
+  ScriptHost host(std::move(parsed.events), ClockSeed());
+  dosfs::DosFileService files;
+  auto editor = std::make_unique<Editor>(host, files);
+  RunEditor(*editor, cl);
+  int status = 0;
+  if (!options.screenshot.empty() && !WriteScreenPng(editor->vga, options.screenshot, &why)) {
+    std::cerr << "zorva: cannot write screenshot " << options.screenshot << ": " << why << "\n";
+    status = 2;
+  }
+  ShutdownEditor(*editor);
+  return status;
+}
+
+int RunWindow(const RunOptions& options, const CommandLine& cl) {
+#ifdef ZORVA_WITH_SDL
+  SdlHostOptions sdlOptions;
+  sdlOptions.squarePixels = options.squarePixels;
+  std::string why;
+  std::unique_ptr<Host> host = CreateSdlHost(sdlOptions, &why);
+  if (!host) {
+    std::printf("VGA graphics adapter required!\n");
+    std::fflush(stdout);
+    std::cerr << "zorva: " << why << "\n";
+    return 1;
+  }
+  dosfs::DosFileService files;
+  auto editor = std::make_unique<Editor>(*host, files);
+  RunEditor(*editor, cl);
+  ShutdownEditor(*editor);
+  return 0;
+#else
+  (void)options;
+  (void)cl;
+  std::printf("VGA graphics adapter required!\n");
+  std::cerr << "zorva: built without a window host; use --script\n";
+  return 1;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RunOptions options;
+  std::string error;
+  if (!ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), &options, &error)) {
+    std::cerr << "zorva: " << error << "\n";
+    return 2;
+  }
+  const CommandLine cl = ParseCommandLine(options.editorArguments);
+  if (cl.showUsage || options.help) {
+    std::printf("%s\n", UsageLine);
+    if (options.help) std::printf("%s", RunOptionsHelp);
+    return 0;
+  }
+  WarnAboutSizes(cl);
+  return options.scriptFile.empty() ? RunWindow(options, cl) : RunScript(options, cl);
+}

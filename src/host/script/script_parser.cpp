@@ -71,6 +71,13 @@ std::optional<PcKey> NamedKey(const std::string& name) {
   return std::nullopt;
 }
 
+Event Make(Event::Kind kind, int line) {
+  Event e;
+  e.kind = kind;
+  e.line = line;
+  return e;
+}
+
 class Parser {
  public:
   ParseResult Run(std::string_view text) {
@@ -121,7 +128,7 @@ class Parser {
     auto c = Number(w[1]), s = Number(w[2]);
     if (!c || !s || *c < 0 || *c > 255 || *s < 0 || *s > 255)
       return Fail(n, "bad number in pair");
-    Event e{Event::Kind::Key, n};
+    Event e = Make(Event::Kind::Key, n);
     e.pair = {static_cast<uint8_t>(*c), static_cast<uint8_t>(*s)};
     events_.push_back(e);
     return true;
@@ -130,7 +137,7 @@ class Parser {
   bool ParseLock(const std::vector<std::string_view>& w, int n, bool caps) {
     const std::string v = w.size() == 2 ? Lower(w[1]) : "";
     if (v != "on" && v != "off") return Fail(n, "expected on or off");
-    Event e{caps ? Event::Kind::Caps : Event::Kind::NumLock, n};
+    Event e = Make(caps ? Event::Kind::Caps : Event::Kind::NumLock, n);
     e.on = v == "on";
     (caps ? caps_ : numLock_) = e.on;
     events_.push_back(e);
@@ -139,7 +146,7 @@ class Parser {
 
   bool ParseHold(const std::vector<std::string_view>& w, int n) {
     const std::string v = w.size() == 2 ? Lower(w[1]) : "";
-    Event e{Event::Kind::Hold, n};
+    Event e = Make(Event::Kind::Hold, n);
     if (v == "lshift")
       e.hold = shift_flag::LeftShift;
     else if (v == "rshift")
@@ -156,7 +163,7 @@ class Parser {
     auto x = Number(w[1]), y = Number(w[2]);
     if (!x || !y || *x < 0 || *x > 319 || *y < 0 || *y > 199)
       return Fail(n, "bad position (x 0..319, y 0..199)");
-    Event e{Event::Kind::Mouse, n};
+    Event e = Make(Event::Kind::Mouse, n);
     e.mouse.x = *x * 2;  // the driver counts 640 across in this mode
     e.mouse.y = *y;
     for (size_t i = 3; i < w.size(); ++i) {
@@ -223,7 +230,7 @@ class Parser {
     m.num_lock = numLock_;
     const auto pair = bioskeys::BiosPair(key, m);
     if (!pair) return Fail(n, "the keyboard gives no key for this combination");
-    Event e{Event::Kind::Key, n};
+    Event e = Make(Event::Kind::Key, n);
     e.pair = *pair;
     e.keyShift = shift;
     events_.push_back(e);

@@ -1,0 +1,79 @@
+#include "run_options.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <iostream>
+
+const char* const RunOptionsHelp =
+    "Options of this build:\n"
+    "  --script FILE        run without a window, reading keys and mouse from FILE (- = stdin)\n"
+    "  --screenshot OUT.png with --script: write the screen as a PNG when the script ends\n"
+    "  --square-pixels      show square pixels instead of the 4:3 shape of a VGA monitor\n"
+    "  --help               this text\n"
+    "In the window, F11 toggles full screen and F12 writes a screenshot.\n";
+
+bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::string* error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string* out) {
+      if (i + 1 >= args.size()) {
+        *error = a + " needs a value";
+        return false;
+      }
+      *out = args[++i];
+      return true;
+    };
+    if (a == "--script") {
+      if (!value(&o->scriptFile)) return false;
+    } else if (a == "--screenshot") {
+      if (!value(&o->screenshot)) return false;
+    } else if (a == "--square-pixels") {
+      o->squarePixels = true;
+    } else if (a == "--help") {
+      o->help = true;
+    } else if (a.rfind("--", 0) == 0) {
+      // The editor's own options use one "-" or "/"; a misspelt long option is an error
+      // rather than silently nothing.
+      *error = "unknown option " + a + " (try --help)";
+      return false;
+    } else {
+      o->editorArguments.push_back(a);
+    }
+  }
+  if (!o->screenshot.empty() && o->scriptFile.empty()) {
+    *error = "--screenshot needs --script";
+    return false;
+  }
+  return true;
+}
+
+bool CanWriteFileAt(const std::string& path, std::string* why) {
+  const size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  if (path.empty() || path.back() == '/') {
+    *why = "not a file name";
+    return false;
+  }
+  if (access(dir.c_str(), W_OK | X_OK) != 0) {
+    *why = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+uint32_t ClockSeed() {
+  return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+void WarnAboutSizes(const zorva::CommandLine& cl) {
+  auto warn = [](const char* what, std::optional<int16_t> typed, int16_t start) {
+    int16_t size = start;
+    if (zorva::FitCommandLineSize(typed, &size))
+      std::cerr << "zorva: " << what << " " << *typed << " is outside 1..161, using " << size << "\n";
+  };
+  warn("width", cl.width, 32);
+  warn("height", cl.height, 24);
+}

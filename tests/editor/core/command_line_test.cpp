@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "editor/core/command_line.h"
+#include "editor/core/dos_number.h"
+
+namespace zorva {
+namespace {
+
+TEST(CommandLine, Cases) {
+  struct Case {
+    std::vector<std::string> args;
+    bool usage;
+    std::string file;
+    std::optional<int16_t> width, height;
+  };
+  const Case cases[] = {
+      {{}, false, "", {}, {}},
+      {{"-w:40", "-h:20", "pic.dat"}, false, "pic.dat", 40, 20},
+      {{"/W:40"}, false, "", 40, {}},
+      {{"-x:40", "-Y:7"}, false, "", 40, 7},
+      {{"-w:abc"}, false, "", 0, {}},
+      {{"-w:12abc"}, false, "", 0, {}},
+      {{"-w:$20"}, false, "", 32, {}},
+      {{"-w:  9"}, false, "", 9, {}},
+      {{"-w:9 "}, false, "", 0, {}},
+      {{"-h:+12", "-w:-3"}, false, "", -3, 12},
+      {{"a.dat", "b.dat"}, false, "b.dat", {}, {}},
+      {{"-q", "-w40", "-", "/"}, false, "", {}, {}},
+      {{"-w:40", "x.pic", "-?"}, true, "", {}, {}},
+      {{"/?"}, true, "", {}, {}},
+      {{"-z:5"}, false, "", {}, {}},
+      {{std::string(100, 'n')}, false, std::string(79, 'n'), {}, {}},
+  };
+  for (const Case& c : cases) {
+    const CommandLine cl = ParseCommandLine(c.args);
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    EXPECT_EQ(cl.showUsage, c.usage);
+    if (c.usage) continue;
+    EXPECT_EQ(cl.FileName, c.file);
+    EXPECT_EQ(cl.width, c.width);
+    EXPECT_EQ(cl.height, c.height);
+  }
+}
+
+TEST(DosInteger, Cases) {
+  const std::pair<const char*, int16_t> cases[] = {
+      {"160", 160}, {"$A0", 160}, {"$a0", 160}, {"  +5", 5}, {"-5", -5}, {"", 0},
+      {"1X", 0},    {"$", 0},     {"+", 0},     {"12 ", 0},  {"40000", -25536}, {"$FFFF", -1},
+  };
+  for (auto [text, value] : cases) EXPECT_EQ(ParseDosInteger(text), value) << '"' << text << '"';
+}
+
+TEST(CommandLine, SizesOutsideThePictureBuffersAreBroughtIntoRange) {
+  struct Case {
+    std::optional<int16_t> typed;
+    int16_t result;
+    bool changed;
+  };
+  const Case cases[] = {
+      {{}, 32, false}, {40, 40, false}, {1, 1, false},   {161, 161, false},
+      {162, 161, true}, {500, 161, true}, {0, 32, true}, {-4, 32, true},
+  };
+  for (const Case& c : cases) {
+    int16_t size = 32;
+    EXPECT_EQ(FitCommandLineSize(c.typed, &size), c.changed);
+    EXPECT_EQ(size, c.result);
+  }
+}
+
+}  // namespace
+}  // namespace zorva

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "editor/core/key_table.h"
+#include "support/editor_fixture.h"
+
+namespace zorva::testing {
+namespace {
+
+constexpr uint8_t L = shift_flag::LeftShift;
+constexpr uint8_t Left = 0x4B, Right = 0x4D, Up = 0x48, Down = 0x50, PgDn = 0x51;
+
+class LoopTest : public EditorTest {
+ protected:
+  void SetUp() override { Start(); }
+};
+
+TEST_F(LoopTest, CursorKeysMoveAndWrap) {
+  struct Case {
+    uint8_t scan;
+    int fromX, fromY, x, y;
+  };
+  const Case cases[] = {
+      {Left, 0, 0, 31, 0},   {Right, 31, 5, 0, 5},   {Right, 3, 3, 4, 3},  {Up, 0, 0, 0, 23},
+      {Down, 0, 23, 0, 0},   {PgDn, 1, 1, 2, 2},     {0x47, 0, 0, 31, 23}, {0x49, 31, 0, 0, 23},
+      {0x4F, 4, 4, 3, 5},
+  };
+  for (const Case& c : cases) {
+    e().CursorX = static_cast<int16_t>(c.fromX);
+    e().CursorY = static_cast<int16_t>(c.fromY);
+    Key(0, c.scan);
+    RunTurns();
+    EXPECT_EQ(e().CursorX, c.x) << int(c.scan);
+    EXPECT_EQ(e().CursorY, c.y) << int(c.scan);
+  }
+}
+
+TEST_F(LoopTest, ShiftWithGreyArrowPaintsOneAwayAndMovesTwo) {
+  e().ForeColour = 40;
+  e().CursorX = 5, e().CursorY = 5;
+  Key(0, Right, L);
+  RunTurns();
+  EXPECT_EQ(e().Image.at(5, 5), 0);
+  EXPECT_EQ(e().Image.at(6, 5), 40);
+  EXPECT_EQ(e().CursorX, 7);
+}
+
+TEST_F(LoopTest, ShiftWithKeypadDigitPaintsUnderTheCursorAndMovesOne) {
+  e().ForeColour = 40;
+  e().CursorX = 5, e().CursorY = 5;
+  Key('6', Right, L);  // keypad 6 with Shift and Num Lock off
+  RunTurns();
+  EXPECT_EQ(e().Image.at(5, 5), 40);
+  EXPECT_EQ(e().Image.at(6, 5), 0);
+  EXPECT_EQ(e().CursorX, 6);
+}
+
+TEST_F(LoopTest, ShiftDrawingOverTheEdgeWraps) {
+  e().ForeColour = 41;
+  e().CursorX = 30, e().CursorY = 0;
+  Key(0, Right, L);
+  RunTurns();
+  EXPECT_EQ(e().Image.at(31, 0), 41);
+  EXPECT_EQ(e().CursorX, 0);
+}
+
+TEST_F(LoopTest, EscAsksAndOnlyYesQuits) {
+  Key(27, 0x01);
+  Key('n', 0x31);
+  Key(0, Right);
+  EXPECT_FALSE(RunUntilInputEnds()) << "N keeps the editor running";
+  EXPECT_EQ(e().CursorX, 1);
+  Key(27, 0x01);
+  Key('y', 0x15);
+  Key(0, Right);
+  RunTurns();
+  EXPECT_TRUE(e().QuitRequested);
+  EXPECT_EQ(host.keys.size(), 1u) << "nothing is read after the answer";
+}
+
+TEST_F(LoopTest, UndoSwapsAndSwapsBack) {
+  Key('x', 0x2D);
+  EXPECT_FALSE(RunUntilInputEnds());
+  ASSERT_EQ(e().Image.at(0, 0), 15);
+  const Picture changed = e().Image;
+  Key(0, 0x3C);
+  RunTurns();
+  EXPECT_EQ(e().Image.at(0, 0), 0) << "undo brings back the start-up picture";
+  Key(0, 0x3C);
+  RunTurns();
+  EXPECT_EQ(e().Image, changed);
+}
+
+TEST_F(LoopTest, ZoomKeys) {
+  Key(0, 0x7A);  // Alt-3
+  RunTurns();
+  EXPECT_EQ(e().Zoom, 3);
+  Key(0, 0x81);  // Alt-0 is not a zoom
+  RunTurns();
+  EXPECT_EQ(e().Zoom, 3);
+  Key(0, 0x80);
+  RunTurns();
+  EXPECT_EQ(e().Zoom, 9);
+  EXPECT_EQ(e().MaxViewColumns, 29);
+}
+
+TEST_F(LoopTest, CharacterKeysIgnoreCase) {
+  Key('x', 0x2D);
+  Key(0, Right);
+  Key('X', 0x2D);
+  RunTurns();
+  EXPECT_EQ(e().Image.at(0, 0), 15);
+  EXPECT_EQ(e().Image.at(1, 0), 15);
+}
+
+TEST_F(LoopTest, DeferredRedrawWaitsUntilNoKeyIsQueued) {
+  e().ImageWidth = 100;
+  Key('x', 0x2D);
+  EXPECT_FALSE(RunUntilInputEnds());
+  e().CursorX = 50;
+  e().Image.at(53, 3) = 9;  // a cell that only a full redraw shows
+  const int cellX = 1 + (53 - 2) * 5, cellY = 5 + 3 * 5;
+  Key(0, Right);  // scrolls by one
+  Key(0, Right);  // still waiting: no redraw yet
+  RunTurns();
+  EXPECT_EQ(e().ViewX, 2);
+  EXPECT_EQ(Screen(cellX, cellY), 9) << "the pending redraw ran in the last turn";
+  EXPECT_FALSE(e().RedrawPending);
+}
+
+TEST(KeyTable, EveryRowHasACommandAndNoKeyIsListedTwice) {
+  for (auto rows : {CharacterKeys(), ExtendedKeys()}) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_NE(rows[i].command, nullptr);
+      for (size_t j = i + 1; j < rows.size(); ++j) EXPECT_NE(rows[i].code, rows[j].code);
+    }
+  }
+  EXPECT_EQ(FindKeyRow('x', 0x2D), FindKeyRow('X', 0x2D));
+  EXPECT_EQ(FindKeyRow(0, 0x40), nullptr) << "F6 has no command";
+}
+
+}  // namespace
+}  // namespace zorva::testing

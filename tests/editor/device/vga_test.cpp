@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "editor/device/vga.h"
+
+namespace zorva {
+namespace {
+
+struct FillCase {
+  int x, width;
+};
+
+// Every start position within a 4-pixel group and every span shape: one partial group, one
+// whole group, partial + middle + whole right group, partial + whole.
+class FillBoxCoverage : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(FillBoxCoverage, CoversExactlyTheRectangle) {
+  const FillCase c = GetParam();
+  Vga vga;
+  vga.FillBox(c.x, 10, c.width, 3, 9);
+  for (int y = 8; y < 15; ++y)
+    for (int x = 0; x < 20; ++x) {
+      const bool inside = x >= c.x && x < c.x + c.width && y >= 10 && y < 13;
+      EXPECT_EQ(vga.GetPixel(x, y), inside ? 9 : 0) << "x=" << x << " y=" << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, FillBoxCoverage,
+                         ::testing::Values(FillCase{5, 2}, FillCase{4, 4}, FillCase{3, 9},
+                                           FillCase{1, 8}, FillCase{0, 1}, FillCase{2, 13},
+                                           FillCase{7, 0}));
+
+TEST(Vga, EmptyBoxDrawsNothing) {
+  Vga vga;
+  vga.FillBox(10, 10, 5, 0, 3);
+  vga.FillBox(10, 10, 0, 5, 3);
+  for (uint8_t b : vga.Surface()) ASSERT_EQ(b, 0);
+}
+
+TEST(Vga, PixelsOutsideTheSurfaceAreIgnoredAndReadAsZero) {
+  Vga vga;
+  for (int y = 0; y < SurfaceHeight; ++y)
+    for (int x = 0; x < SurfaceWidth; ++x) vga.PutPixel(x, y, 5);
+  const Vga before = vga;
+  vga.PutPixel(-1, 0, 9);
+  vga.PutPixel(0, -1, 9);
+  vga.PutPixel(384, 0, 9);
+  vga.PutPixel(0, 200, 9);
+  EXPECT_EQ(vga.GetPixel(-1, 0), 0);
+  EXPECT_EQ(vga.GetPixel(383, 199), 5);
+  EXPECT_EQ(vga.GetPixel(384, 0), 0);
+  EXPECT_EQ(vga.GetPixel(0, 200), 0);
+  EXPECT_EQ(vga.Surface(), before.Surface());
+}
+
+TEST(Vga, HiddenColumnsHoldPixelsAndAreCleared) {
+  Vga vga;
+  vga.PutPixel(350, 7, 42);
+  EXPECT_EQ(vga.GetPixel(350, 7), 42);
+  vga.ClearScreen();
+  EXPECT_EQ(vga.GetPixel(350, 7), 0);
+}
+
+TEST(Vga, SetColourChangesOneEntryOfATable) {
+  ColourTable table;
+  for (int i = 0; i < 768; ++i) table[i] = static_cast<uint8_t>(i % 64);
+  Vga vga;
+  vga.SetAllColours(table);
+  vga.SetColour(7, 63, 0, 0);
+  for (int i = 0; i < 256; ++i) {
+    const DacEntry want = i == 7 ? DacEntry{63, 0, 0}
+                                 : DacEntry{table[3 * i], table[3 * i + 1], table[3 * i + 2]};
+    EXPECT_EQ(vga.Dac(i), want) << i;
+  }
+}
+
+}  // namespace
+}  // namespace zorva

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "editor/screen/follow_cursor.h"
+#include "editor/screen/grid.h"
+#include "support/editor_fixture.h"
+
+namespace zorva::testing {
+namespace {
+
+class FollowCursorTest : public EditorTest {
+ protected:
+  void SetUp() override { Start(); }
+  void Picture(int w, int h, int zoom = 5) {
+    e().ImageWidth = static_cast<int16_t>(w);
+    e().ImageHeight = static_cast<int16_t>(h);
+    e().Zoom = static_cast<int16_t>(zoom);
+    e().ViewX = e().ViewY = 0;
+    ComputeViewSize(e());
+  }
+  // A key's scan code as the last key, then FollowCursor and the grid's recomputation, as a
+  // turn of the editor loop does.
+  void Follow(uint8_t scan = 0) {
+    e().KeyScan = scan;
+    FollowCursor(e());
+    ComputeViewSize(e());
+  }
+};
+
+TEST_F(FollowCursorTest, SmallPictureFitsAtZoom5) {
+  Picture(32, 24);
+  for (int x = 0; x < 32; ++x) {
+    e().CursorX = static_cast<int16_t>(x);
+    Follow();
+    EXPECT_EQ(e().ViewX, 0);
+  }
+  EXPECT_EQ(e().LastViewColumn, 31);
+  EXPECT_EQ(e().LastViewRow, 23);
+}
+
+TEST_F(FollowCursorTest, ScrollingKeepsTwoColumnsBeyondTheCursor) {
+  Picture(100, 24);
+  e().CursorX = 50;
+  Follow();
+  EXPECT_EQ(e().ViewX, 0);
+  e().CursorX = 51;
+  Follow();
+  EXPECT_EQ(e().ViewX, 1);
+  EXPECT_EQ(e().ViewX + e().LastViewColumn - e().CursorX, 2);
+  for (int x = 52; x < 100; ++x) {
+    e().CursorX = static_cast<int16_t>(x);
+    Follow();
+    EXPECT_LE(e().CursorX, e().ViewX + e().LastViewColumn);
+    EXPECT_LE(e().ViewX + e().LastViewColumn, 99);
+  }
+  EXPECT_EQ(e().ViewX, 100 - 53);
+}
+
+TEST_F(FollowCursorTest, WrapsAtTheEdges) {
+  struct Case {
+    int w, h;
+    int cx, cy;
+    int wantX, wantY, wantViewX;
+  };
+  const Case cases[] = {
+      {32, 24, -1, 0, 31, 0, 0},
+      {100, 24, -1, 0, 99, 0, 100 - 53},
+      {32, 24, 32, 5, 0, 5, 0},
+      {32, 24, 3, -1, 3, 23, 0},
+      {32, 24, 3, 24, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Picture(c.w, c.h);
+    e().CursorX = static_cast<int16_t>(c.cx);
+    e().CursorY = static_cast<int16_t>(c.cy);
+    e().RedrawPending = false;
+    Follow();
+    EXPECT_EQ(e().CursorX, c.wantX);
+    EXPECT_EQ(e().CursorY, c.wantY);
+    EXPECT_EQ(e().ViewX, c.wantViewX);
+    EXPECT_TRUE(e().RedrawPending);
+  }
+}
+
+TEST_F(FollowCursorTest, JumpKeys) {
+  Picture(120, 100);
+  e().CursorX = 40, e().CursorY = 30;
+  Follow(0x75);  // Ctrl-End
+  EXPECT_EQ(e().CursorX, 119);
+  EXPECT_EQ(e().CursorY, 99);
+  EXPECT_EQ(e().ViewX, 120 - 53);
+  EXPECT_EQ(e().ViewY, 100 - 33);
+  Follow(0x73);  // Ctrl-Left
+  EXPECT_EQ(e().CursorX, 0);
+  EXPECT_EQ(e().CursorY, 99);
+  EXPECT_EQ(e().ViewX, 0);
+  Follow(0x74);  // Ctrl-Right
+  EXPECT_EQ(e().CursorX, 119);
+  Follow(0x77);  // Ctrl-Home
+  EXPECT_EQ(e().CursorX, 0);
+  EXPECT_EQ(e().CursorY, 0);
+  EXPECT_EQ(e().ViewX, 0);
+  EXPECT_EQ(e().ViewY, 0);
+}
+
+TEST_F(FollowCursorTest, WholePictureFitsAtZoom1) {
+  Picture(161, 161, 1);
+  for (int i = 0; i < 161; i += 7) {
+    e().CursorX = e().CursorY = static_cast<int16_t>(i);
+    Follow();
+    EXPECT_EQ(e().ViewX, 0);
+    EXPECT_EQ(e().ViewY, 0);
+  }
+}
+
+TEST_F(FollowCursorTest, ScrollWhileAKeyWaitsAsksForNoRedraw) {
+  Picture(100, 24);
+  e().CursorX = 51;
+  e().RedrawPending = false;
+  Key('x', 0x2D);
+  Follow();
+  EXPECT_EQ(e().ViewX, 1) << "the view scrolls";
+  EXPECT_FALSE(e().RedrawPending);
+  host.keys.clear();
+  e().CursorX = 52;
+  Follow();
+  EXPECT_TRUE(e().RedrawPending);
+}
+
+}  // namespace
+}  // namespace zorva::testing

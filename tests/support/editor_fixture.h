@@ -1,0 +1,54 @@
+// An editor started as the program starts it, on a test host and in-memory files, so a test
+// can type keys, run turns of the loop and look at the picture and the screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "editor/core/command_line.h"
+#include "editor/core/editor.h"
+#include "editor/core/editor_loop.h"
+#include "editor/core/startup.h"
+#include "support/memory_files.h"
+#include "support/test_host.h"
+
+namespace zorva::testing {
+
+class EditorTest : public ::testing::Test {
+ protected:
+  EditorTest() : editor(std::make_unique<Editor>(host, files)) {}
+
+  void Start(const CommandLine& cl = {}) { StartEditor(*editor, cl); }
+
+  // Runs the editor loop until the queued input is used up (or the editor quits); returns
+  // whether it quit by itself.
+  bool RunUntilInputEnds() {
+    try {
+      EditorLoop(*editor);
+      return true;
+    } catch (const HostInputEnded&) {
+      return false;
+    }
+  }
+
+  // Runs loop turns for the queued keys without the loop's start (no new undo snapshot).
+  void RunTurns() {
+    try {
+      while (!editor->QuitRequested) EditorTurn(*editor);
+    } catch (const HostInputEnded&) {
+    }
+  }
+
+  void Key(uint8_t ch, uint8_t scan, uint8_t flags = 0) { host.Type(ch, scan, flags); }
+
+  uint8_t Screen(int x, int y) const { return editor->vga.GetPixel(x, y); }
+
+  TestHost host;
+  MemoryFiles files;
+  std::unique_ptr<Editor> editor;
+  Editor& e() { return *editor; }
+};
+
+}  // namespace zorva::testing
