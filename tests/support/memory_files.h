@@ -1,0 +1,195 @@
+// An in-memory file service for tests and fuzz targets: files live in a map keyed by name, and
+// switches make opening, reading, creating, writing or committing fail, for every file or for
+// one name, so a test can show what a full disk or a locked file does. Names resolve as the
+// real service does: exact spelling first, else case-insensitively with "\" and "/" alike; a
+// created file replaces a case-insensitive match under its existing name.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/files/file_service.h"
+
+namespace zorva::testing {
+
+struct FileFaults {
+  bool open = false;                  // OpenRead fails as if the file were missing
+  std::optional<size_t> read_limit;   // Read returns -1 once this many bytes have been read
+  bool create = false;                // Create fails (access denied)
+  std::optional<size_t> write_limit;  // a Write that would grow the file past this fails
+  bool commit = false;                // Commit fails (the disk filled up at the flush)
+};
+
+class MemoryFiles : public dosfs::FileService {
+ public:
+  using Bytes = std::vector<uint8_t>;
+
+  // Every file, by the name it was put or committed under.
+  std::map<std::string, Bytes> files;
+  // Faults for every file, and for single names (which then replace the general ones).
+  FileFaults faults;
+  std::map<std::string, FileFaults> faults_for;
+  // Names passed to OpenRead and Create, in call order, whatever the result.
+  std::vector<std::string> opened;
+  std::vector<std::string> created;
+
+  void Put(std::string_view name, Bytes bytes) { files[std::string(name)] = std::move(bytes); }
+  void Put(std::string_view name, std::string_view text) {
+    Put(name, Bytes(text.begin(), text.end()));
+  }
+  bool Has(std::string_view name) const { return Find(name) != files.end(); }
+  // The content of a file; empty when there is none (check Has for that).
+  Bytes Get(std::string_view name) const {
+    auto it = Find(name);
+    return it == files.end() ? Bytes{} : it->second;
+  }
+  std::string Text(std::string_view name) const {
+    const Bytes b = Get(name);
+    return std::string(b.begin(), b.end());
+  }
+
+  std::unique_ptr<dosfs::InputFile> OpenRead(std::string_view name, int* error) override {
+    opened.emplace_back(name);
+    auto it = Find(name);
+    const FileFaults& f = FaultsFor(name);
+    if (it == files.end() || f.open) {
+      if (error) *error = dosfs::error::FileNotFound;
+      return nullptr;
+    }
+    if (error) *error = dosfs::error::None;
+    return std::make_unique<Input>(it->second, f.read_limit);
+  }
+
+  std::unique_ptr<dosfs::OutputFile> Create(std::string_view name, int* error) override {
+    created.emplace_back(name);
+    const FileFaults& f = FaultsFor(name);
+    if (f.create) {
+      if (error) *error = dosfs::error::AccessDenied;
+      return nullptr;
+    }
+    if (error) *error = dosfs::error::None;
+    auto it = Find(name);
+    std::string key = it == files.end() ? std::string(name) : it->first;
+    return std::make_unique<Output>(*this, std::move(key), f.write_limit, f.commit);
+  }
+
+  std::vector<std::string> FindFiles(std::string_view pattern) override {
+    const auto [dir, mask] = Split(pattern);
+    std::vector<std::string> found;
+    for (const auto& [key, bytes] : files) {
+      const auto [key_dir, key_name] = Split(key);
+      if (!SameName(dir, key_dir) || key_name.empty() || key_name[0] == '.') continue;
+      if (mask == "*.*" || WildMatch(mask, key_name)) found.emplace_back(key_name);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+  bool FileExists(std::string_view pattern) override { return !FindFiles(pattern).empty(); }
+
+ private:
+  class Input : public dosfs::InputFile {
+   public:
+    Input(Bytes bytes, std::optional<size_t> limit) : bytes_(std::move(bytes)), limit_(limit) {}
+    long Read(uint8_t* buffer, size_t size) override {
+      if (limit_ && pos_ + size > *limit_) {
+        error_ = dosfs::error::DiskRead;
+        return -1;
+      }
+      const size_t n = std::min(size, bytes_.size() - pos_);
+      std::copy_n(bytes_.begin() + static_cast<long>(pos_), n, buffer);
+      pos_ += n;
+      return static_cast<long>(n);
+    }
+    int LastError() const override { return error_; }
+
+   private:
+    Bytes bytes_;
+    std::optional<size_t> limit_;
+    size_t pos_ = 0;
+    int error_ = dosfs::error::None;
+  };
+
+  class Output : public dosfs::OutputFile {
+   public:
+    Output(MemoryFiles& owner, std::string key, std::optional<size_t> limit, bool fail_commit)
+        : owner_(owner), key_(std::move(key)), limit_(limit), fail_commit_(fail_commit) {}
+    bool Write(const uint8_t* data, size_t size) override {
+      if (failed_ || (limit_ && bytes_.size() + size > *limit_)) {
+        // Like a full disk: what fits is written, then the write fails.
+        if (!failed_ && limit_) bytes_.insert(bytes_.end(), data, data + (*limit_ - bytes_.size()));
+        failed_ = true;
+        error_ = dosfs::error::DiskWrite;
+        return false;
+      }
+      bytes_.insert(bytes_.end(), data, data + size);
+      return true;
+    }
+    bool Commit() override {
+      if (failed_ || fail_commit_) {
+        error_ = dosfs::error::DiskWrite;
+        return false;
+      }
+      owner_.files[key_] = bytes_;
+      return true;
+    }
+    int LastError() const override { return error_; }
+
+   private:
+    MemoryFiles& owner_;
+    std::string key_;
+    std::optional<size_t> limit_;
+    bool fail_commit_;
+    Bytes bytes_;
+    bool failed_ = false;
+    int error_ = dosfs::error::None;
+  };
+
+  static char Fold(char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+    return c == '\\' ? '/' : c;
+  }
+  static bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return Fold(x) == Fold(y); });
+  }
+  // Directory part (with its separator) and last component.
+  static std::pair<std::string_view, std::string_view> Split(std::string_view name) {
+    const size_t last = name.find_last_of("\\/");
+    const size_t cut = last == std::string_view::npos ? 0 : last + 1;
+    return {name.substr(0, cut), name.substr(cut)};
+  }
+  static bool WildMatch(std::string_view mask, std::string_view name) {
+    if (mask.empty()) return name.empty();
+    if (mask[0] == '*') {
+      for (size_t skip = 0; skip <= name.size(); ++skip) {
+        if (WildMatch(mask.substr(1), name.substr(skip))) return true;
+      }
+      return false;
+    }
+    if (name.empty()) return false;
+    if (mask[0] != '?' && Fold(mask[0]) != Fold(name[0])) return false;
+    return WildMatch(mask.substr(1), name.substr(1));
+  }
+
+  std::map<std::string, Bytes>::const_iterator Find(std::string_view name) const {
+    auto exact = files.find(std::string(name));
+    if (exact != files.end()) return exact;
+    return std::find_if(files.begin(), files.end(),
+                        [&](const auto& entry) { return SameName(entry.first, name); });
+  }
+  const FileFaults& FaultsFor(std::string_view name) const {
+    for (const auto& [key, f] : faults_for) {
+      if (SameName(key, name)) return f;
+    }
+    return faults;
+  }
+};
+
+}  // namespace zorva::testing
