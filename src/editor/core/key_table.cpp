@@ -3,6 +3,8 @@
 #include "editor/commands/pixels.h"
 #include "editor/commands/shades.h"
 #include "editor/core/loop_commands.h"
+#include "editor/files/palette_commands.h"
+#include "editor/files/picture_commands.h"
 #include "editor/palette/palette_model.h"
 
 namespace zorva {
@@ -30,7 +32,10 @@ constexpr KeyRow Characters[] = {
 constexpr KeyRow Extended[] = {
     // key                 KeyScan  command               refresh
     /* Alt-P             */ {0x19,  MarkUsedColourGroups, Screen},
+    /* Alt-X             */ {0x2D,  SaveAndExit,          Screen},
     /* F2                */ {0x3C,  Undo,                 Screen},
+    /* F3                */ {0x3D,  LoadPictureReplace,   Screen},
+    /* F4                */ {0x3E,  SavePlanes,           Screen},
     /* F7                */ {0x41,  LighterBlock,         Screen},
     /* Home              */ {0x47,  MoveCursor,           None},
     /* Up                */ {0x48,  MoveCursor,           None},
@@ -40,7 +45,15 @@ constexpr KeyRow Extended[] = {
     /* End               */ {0x4F,  MoveCursor,           None},
     /* Down              */ {0x50,  MoveCursor,           None},
     /* PgDn              */ {0x51,  MoveCursor,           None},
+    /* Shift-F4          */ {0x57,  SaveC,                Screen},
     /* Shift-F7          */ {0x5A,  DarkerBlock,          Screen},
+    /* Shift-F9          */ {0x5C,  LoadPaletteFile,      Screen},
+    /* Shift-F10         */ {0x5D,  SavePaletteFile,      Screen},
+    /* Ctrl-F3           */ {0x60,  LoadPictureAdd,       Screen},
+    /* Ctrl-F4           */ {0x61,  SavePascal,           Screen},
+    /* Alt-F3            */ {0x6A,  LoadPictureSkipZero,  Screen},
+    /* Alt-F4            */ {0x6B,  SaveInline,           Screen},
+    /* Ctrl-PgDn         */ {0x76,  PreviousNumberedFile, None},    // redraws itself when it acts
     /* Alt-1 .. Alt-9    */ {0x78,  SetZoom,              Screen},
                             {0x79,  SetZoom,              Screen},
                             {0x7A,  SetZoom,              Screen},
@@ -50,6 +63,7 @@ constexpr KeyRow Extended[] = {
                             {0x7E,  SetZoom,              Screen},
                             {0x7F,  SetZoom,              Screen},
                             {0x80,  SetZoom,              Screen},
+    /* Ctrl-PgUp         */ {0x84,  NextNumberedFile,     None},    // redraws itself when it acts
 };
 // clang-format on
 

@@ -4,6 +4,8 @@
 #include "editor/device/graphics.h"
 #include "editor/device/host.h"
 #include "editor/device/mouse.h"
+#include "editor/files/palette_file.h"
+#include "editor/files/picture_file.h"
 #include "editor/palette/palette_model.h"
 #include "editor/screen/redraw.h"
 
@@ -18,7 +20,10 @@ void InitEditor(Editor& e) {
   e.MarkX = e.MarkY = 0;
   e.CircleStep = 0;
   e.ColourMarks.fill(0);
-  ShowDefaultPalette(e);
+  if (FileExists(e, "DEFAULT.PAL"))
+    LoadPalette(e, "DEFAULT.PAL");
+  else
+    ShowDefaultPalette(e);
 }
 
 void StartEditor(Editor& e, const CommandLine& commandLine) {
@@ -32,6 +37,9 @@ void StartEditor(Editor& e, const CommandLine& commandLine) {
   FitCommandLineSize(commandLine.height, &e.ImageHeight);
   InitGraphics(e);
   InitEditor(e);
+  // The cursor is at (0, 0), so the file replaces the picture and sets its size. A name that
+  // is not there yet stays in FileName for the first save.
+  if (!e.FileName.empty() && FileExists(e, e.FileName)) LoadPicture(e, e.FileName, false, false);
   RedrawScreen(e);
 }
 

@@ -1,0 +1,98 @@
+#include "editor/files/picture_commands.h"
+
+#include <string>
+#include <string_view>
+
+#include "editor/core/undo.h"
+#include "editor/device/keyboard.h"
+#include "editor/device/line_input.h"
+#include "editor/device/text.h"
+#include "editor/files/picture_file.h"
+#include "editor/screen/layout.h"
+#include "editor/screen/redraw.h"
+
+namespace zorva {
+
+namespace {
+
+using layout::InfoX, layout::InfoY;
+
+void Prompt(Editor& e, std::string_view text) {
+  ClearInfoLine(e);
+  DrawText(e, InfoX, InfoY, text, e.TextColour, 0);
+}
+
+void SetFileName(Editor& e, std::string_view name) { e.FileName = name.substr(0, MaxFileName); }
+
+// The snapshot comes before the question, so undo gives back the picture as it was even when
+// the load is cancelled.
+void LoadFlow(Editor& e, bool addValues, bool skipZero) {
+  SaveUndo(e);
+  Prompt(e, "LOAD FILE: ");
+  const std::string answer = ReadLine(e, 132, InfoY, 16, "");
+  if (answer.empty()) return;
+  SetFileName(e, answer);
+  // A file that cannot be opened is not reported; the name is kept all the same.
+  LoadPicture(e, answer, addValues, skipZero);
+}
+
+struct SaveKey {
+  std::string_view prompt;
+  int fieldX, fieldLength;
+  SourceForm form;
+};
+
+bool SaveFlow(Editor& e, const SaveKey& key) {
+  Prompt(e, key.prompt);
+  const std::string answer = ReadLine(e, key.fieldX, InfoY, key.fieldLength, e.FileName);
+  if (answer.empty()) return false;
+  SetFileName(e, answer);
+  if (SavePicture(e, e.FileName, key.form)) return true;
+  Prompt(e, "ERROR: CANNOT WRITE FILE");
+  GetCommandKey(e, false);  // consumed, not carried out
+  return false;
+}
+
+// A series of files whose names end in two digits: save this one, load the neighbour (or the
+// series' number 00 when the neighbour is missing).
+void StepNumberedFile(Editor& e, int step) {
+  const std::string& name = e.FileName;
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (name.size() < 2 || !digit(name[name.size() - 2]) || !digit(name.back())) return;
+  const int n = (name[name.size() - 2] - '0') * 10 + (name.back() - '0');
+  const std::string stem = name.substr(0, name.size() - 2);
+  if (!(step < 0 && n == 0)) {
+    const int m = n + step;
+    std::string candidate = stem + (m < 10 ? "0" : "") + std::to_string(m);
+    if (!FileExists(e, candidate)) candidate = stem + "00";
+    if (FileExists(e, candidate) && SavePicture(e, e.FileName, FormAssembler)) {
+      SaveUndo(e);
+      const int16_t x = e.CursorX, y = e.CursorY;
+      e.CursorX = e.CursorY = 0;  // so the loaded picture replaces this one and sets the size
+      if (LoadPicture(e, candidate, false, false)) SetFileName(e, candidate);
+      e.CursorX = x;
+      e.CursorY = y;
+    }
+  }
+  RedrawScreen(e);
+}
+
+}  // namespace
+
+void LoadPictureReplace(Editor& e) { LoadFlow(e, false, false); }
+void LoadPictureSkipZero(Editor& e) { LoadFlow(e, false, true); }
+void LoadPictureAdd(Editor& e) { LoadFlow(e, true, false); }
+
+void SavePlanes(Editor& e) { SaveFlow(e, {"SAVE AS: ", 116, 18, FormAssemblerPlanes}); }
+void SaveC(Editor& e) { SaveFlow(e, {"SAVE AS (C): ", 148, 14, FormC}); }
+void SavePascal(Editor& e) { SaveFlow(e, {"SAVE (PAS): ", 148, 14, FormAssembler}); }
+void SaveInline(Editor& e) { SaveFlow(e, {"SAVE AS (TP5): ", 164, 12, FormInline}); }
+
+void SaveAndExit(Editor& e) {
+  if (SaveFlow(e, {"SAVE AS: ", 116, 18, FormNone})) e.QuitRequested = true;
+}
+
+void NextNumberedFile(Editor& e) { StepNumberedFile(e, +1); }
+void PreviousNumberedFile(Editor& e) { StepNumberedFile(e, -1); }
+
+}  // namespace zorva
