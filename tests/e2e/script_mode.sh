@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# zorva's command line and headless script mode: exit codes, messages and what gets written.
+source "$(dirname "$0")/lib.sh"
+zorva="$1/apps/zorva/zorva"
+cd "$work"
+usage="Syntax: ZORVA [filename] [-w:width] [-h:height]"
+
+for args in "-?" "/?" "pic.dat -w:40 -?"; do
+  out=$(env -u DISPLAY "$zorva" $args 2>&1); rc=$?
+  expect_eq "$rc" 0 "usage exit code for '$args'"
+  expect_eq "$out" "$usage" "usage text for '$args'"
+done
+
+printf 'Right\n' > ok.txt
+out=$("$zorva" --script missing.txt --screenshot shot.png 2>&1); rc=$?
+expect_eq "$rc" 2 "missing script"
+[[ "$out" == *"missing.txt"* ]] || fail "missing script message: $out"
+[ ! -e shot.png ] || fail "a screenshot was written for a missing script"
+
+printf 'Right\n\n# fine so far\nfrobnicate 3\n' > bad.txt
+out=$("$zorva" --script bad.txt --screenshot shot.png 2>&1); rc=$?
+expect_eq "$rc" 2 "unknown word"
+[[ "$out" == *"line 4"*"frobnicate"* ]] || fail "unknown word message: $out"
+[ ! -e shot.png ] || fail "a screenshot was written for a bad script"
+
+out=$("$zorva" --script ok.txt --screenshot no/such/dir/shot.png 2>&1); rc=$?
+expect_eq "$rc" 2 "unwritable screenshot"
+[[ "$out" == *"no/such/dir/shot.png"* ]] || fail "unwritable screenshot message: $out"
+[ -z "$(ls -A | grep -v -e ok.txt -e bad.txt)" ] || fail "files left behind: $(ls -A)"
+
+"$zorva" --script ok.txt --screenshot shot.png; rc=$?
+expect_eq "$rc" 0 "script run"
+expect_eq "$(identify -format '%w %h %[colorspace]' shot.png 2>/dev/null | head -c 20)" "320 200 sRGB" "screenshot size"
+[ "$(head -c 26 shot.png | tail -c 1 | od -An -tu1 | tr -d ' ')" = 3 ] || fail "screenshot is not an indexed PNG"
+
+# Script from standard input; Esc then Y ends the editor before the script does.
+printf 'Esc\ny\nx\n' | "$zorva" --script - --screenshot quit.png; rc=$?
+expect_eq "$rc" 0 "quit from a script"
+[ -s quit.png ] || fail "no screenshot after quitting"
+
+if [ -x "$1/apps/zorva/zorva" ] && grep -q SDL_Init "$zorva" 2>/dev/null; then
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$zorva" 2>/dev/null); rc=$?
+  expect_eq "$rc" 1 "no display"
+  expect_eq "$out" "VGA graphics adapter required!" "no display message"
+  err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$zorva" 2>&1 >/dev/null)
+  [ -n "$err" ] || fail "no reason on standard error"
+fi
+echo "script mode: ok"
