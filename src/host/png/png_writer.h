@@ -1,0 +1,26 @@
+// Screenshots of the emulated screen as indexed PNG files, and reading such files back (for
+// tests and tools that compare screens by colour index and by colour).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/device/vga.h"
+
+namespace zorva {
+
+// Writes the visible 320x200 part of the surface as an 8-bit indexed PNG whose palette is the
+// DAC, each 6-bit component widened to 8 bits. The file appears under its name only once it is
+// complete: on any failure the old file (if any) is untouched, nothing else is left behind, and
+// false is returned with a readable reason in *error (when error is not null).
+bool WriteScreenPng(const Vga& vga, const std::string& path, std::string* error);
+
+// Reads an 8-bit indexed PNG: its pixels as colour indices, row by row, and its palette as
+// 8-bit red, green, blue triples (entries the file does not define are 0). Any other kind of
+// PNG, or a damaged file, gives false and a reason; the outputs are then unspecified.
+bool ReadIndexedPng(const std::string& path, std::vector<uint8_t>* indices,
+                    std::array<uint8_t, 768>* palette8, int* w, int* h, std::string* error);
+
+}  // namespace zorva
