@@ -1,0 +1,56 @@
+// Runs the built datinc in a directory and collects what it printed and its exit code.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace datinc::testing {
+
+inline const char DatincBinary[] = ZORVA_BINARY_DIR "/apps/datinc/datinc";
+
+struct RunResult {
+  std::string out;  // standard output
+  std::string err;  // standard error
+  int exit_code = -1;
+};
+
+inline std::string Drain(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (long n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  ::close(fd);
+  return text;
+}
+
+inline RunResult RunDatinc(const std::string& directory, const std::vector<std::string>& args) {
+  int out_pipe[2], err_pipe[2];
+  if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) return {};
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(out_pipe[1], 1);
+    ::dup2(err_pipe[1], 2);
+    ::close(out_pipe[0]);
+    ::close(err_pipe[0]);
+    std::vector<char*> argv = {const_cast<char*>(DatincBinary)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (::chdir(directory.c_str()) == 0) ::execv(DatincBinary, argv.data());
+    ::_exit(127);
+  }
+  ::close(out_pipe[1]);
+  ::close(err_pipe[1]);
+  RunResult result;
+  // The messages are short; the pipes never fill before the program ends.
+  result.out = Drain(out_pipe[0]);
+  result.err = Drain(err_pipe[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+}  // namespace datinc::testing
