@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "support/editor_fixture.h"
+
+namespace zorva::testing {
+namespace {
+
+constexpr uint8_t L = shift_flag::LeftShift;
+
+class PixelCommands : public EditorTest {
+ protected:
+  void SetUp() override { Start(); }
+  uint8_t& P() { return e().Image.at(e().CursorX, e().CursorY); }
+};
+
+TEST_F(PixelCommands, DotsShadesAndBackground) {
+  struct Case {
+    KeyPair key;
+    uint8_t before, after;
+  };
+  const Case cases[] = {
+      {{'x', 0x2D}, 3, 15},  {{' ', 0x39}, 3, 9},   {{'k', 0x25}, 16, 16}, {{'K', 0x25}, 17, 16},
+      {{'l', 0x26}, 23, 23}, {{'l', 0x26}, 16, 17}, {{'b', 0x30}, 77, 77},
+  };
+  for (const Case& c : cases) {
+    e().BackColour = 9;
+    e().CursorX = 4, e().CursorY = 2;
+    P() = c.before;
+    Key(c.key.ch, c.key.scan);
+    RunTurns();
+    EXPECT_EQ(P(), c.after) << char(c.key.ch) << " on " << int(c.before);
+  }
+  EXPECT_EQ(e().BackColour, 77) << "B picks the background from the picture";
+  EXPECT_EQ(Screen(2, 178), 77) << "and the colour status shows it";
+}
+
+TEST_F(PixelCommands, WholeRowAndColumnLinesCoverTheBuffer) {
+  e().ForeColour = 33;
+  e().CursorX = 3, e().CursorY = 5;
+  Key(8, 0x0E);     // Backspace draws like Ctrl-H
+  Key(0x16, 0x2F);  // Ctrl-V
+  RunTurns();
+  for (int i = 0; i < MaxSide; ++i) {
+    EXPECT_EQ(e().Image.at(i, 5), 33) << i;
+    EXPECT_EQ(e().Image.at(3, i), 33) << i;
+  }
+  EXPECT_EQ(e().Image.at(4, 4), 0);
+}
+
+TEST_F(PixelCommands, LighterAndDarkerStayInTheirGroupOverTheBlock) {
+  const uint8_t values[] = {7, 8, 15};
+  for (int x = 0; x < 3; ++x) e().Image.at(x, 1) = values[x];
+  e().Image.at(3, 1) = 8;  // outside the block
+  e().MarkX = 2, e().MarkY = 1;
+  e().CursorX = 0, e().CursorY = 1;
+  Key(0, 0x41);  // F7
+  RunTurns();
+  EXPECT_EQ(e().Image.at(0, 1), 7);
+  EXPECT_EQ(e().Image.at(1, 1), 9);
+  EXPECT_EQ(e().Image.at(2, 1), 15);
+  EXPECT_EQ(e().Image.at(3, 1), 8);
+  EXPECT_EQ(e().UndoImage.at(1, 1), 8) << "the snapshot is the picture before";
+  Key(0, 0x5A);  // Shift-F7
+  Key(0, 0x5A);
+  RunTurns();
+  EXPECT_EQ(e().Image.at(0, 1), 5);
+  EXPECT_EQ(e().Image.at(1, 1), 8);
+  EXPECT_EQ(e().Image.at(2, 1), 13);
+}
+
+TEST_F(PixelCommands, ShiftTabMovesTheCursorColoursGroup) {
+  for (int i = 0; i < ImageBytes; ++i) e().Image.bytes[i] = static_cast<uint8_t>(i % 40);
+  const Picture before = e().Image;
+  e().ForeColour = 42;
+  e().CursorX = 19, e().CursorY = 0;  // colour 19, group 2
+  Key(0, 0x0F, L);
+  RunTurns();
+  for (int i = 0; i < ImageBytes; ++i) {
+    const uint8_t b = before.bytes[i];
+    ASSERT_EQ(e().Image.bytes[i], b >= 16 && b < 24 ? b - 16 + 40 : b) << i;
+  }
+  EXPECT_EQ(e().UndoImage, before);
+}
+
+TEST_F(PixelCommands, MouseClicksPutDotsOnlyOnThePicture) {
+  host.mouse_present = true;
+  e().MousePresent = true;
+  e().ForeColour = 50;
+  Picture outside = e().Image;
+  host.mouse.push_back({2 * (1 + 3 * 5 + 1), 5 + 2 * 5 + 1, true, false});  // cell (3, 2)
+  host.mouse.push_back({2 * (1 + 3 * 5 + 1), 5 + 2 * 5 + 1, false, false});
+  host.mouse.push_back({2 * 200, 150, true, false});  // beside the 32x24 picture
+  host.mouse.push_back({2 * 200, 150, false, false});
+  RunTurns();
+  outside.at(3, 2) = 50;
+  EXPECT_EQ(e().Image, outside);
+}
+
+TEST_F(PixelCommands, ShiftDragWithTheMouseShadesCellByCell) {
+  host.mouse_present = true;
+  e().MousePresent = true;
+  for (int x = 0; x < 4; ++x) e().Image.at(x, 0) = 20;
+  host.held_flags = L;
+  for (int x = 0; x < 4; ++x) host.mouse.push_back({2 * (1 + 5 * x + 2), 7, true, false});
+  RunTurns();
+  EXPECT_EQ(e().Image.at(0, 0), 20) << "the start cell is not a change";
+  for (int x = 1; x < 4; ++x) EXPECT_EQ(e().Image.at(x, 0), 21) << x;
+}
+
+}  // namespace
+}  // namespace zorva::testing

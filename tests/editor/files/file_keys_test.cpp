@@ -1,0 +1,261 @@
+// The load and save keys as the user meets them: prompts, answers, messages and the picture
+// and files afterwards.
+#include <gtest/gtest.h>
+
+#include "editor/device/text.h"
+#include "support/editor_fixture.h"
+
+namespace zorva::testing {
+namespace {
+
+constexpr uint8_t Enter = 13, Esc = 27;
+
+MemoryFiles::Bytes PictureFile(int w, int h, uint8_t first, uint8_t rest) {
+  MemoryFiles::Bytes b = {static_cast<uint8_t>(w), static_cast<uint8_t>(h)};
+  for (int i = 0; i < w * h; ++i) b.push_back(i == 0 ? first : rest);
+  return b;
+}
+
+class FileKeys : public EditorTest {
+ protected:
+  void SetUp() override { Start(); }
+  void Answer(const char* text) {
+    host.TypeText(text);
+    host.Type(Enter, 0x1C);
+  }
+  void Erase(int n) {
+    for (int i = 0; i < n; ++i) host.Type(8, 0x0E);
+  }
+  // Whether the info line shows text at (44, 190), drawn over what is there now.
+  bool Shows(const std::string& text) {
+    Vga copy = e().vga;
+    std::swap(copy, e().vga);
+    DrawText(e(), 44, 190, text, e().TextColour, 0);
+    std::swap(copy, e().vga);
+    return copy.Surface() == e().vga.Surface();
+  }
+};
+
+TEST_F(FileKeys, LoadPlacesThePictureAtTheCursor) {
+  files.Put("PIC.DAT", PictureFile(10, 8, 200, 7));
+  e().Image.at(20, 20) = 5;  // outside the loaded rectangle: kept
+  Key(0, 0x3D);
+  Answer("pic.dat");
+  RunTurns();
+  EXPECT_EQ(e().ImageWidth, 10);
+  EXPECT_EQ(e().ImageHeight, 8);
+  EXPECT_EQ(e().Image.at(0, 0), 200);
+  EXPECT_EQ(e().Image.at(9, 7), 7);
+  EXPECT_EQ(e().Image.at(20, 20), 5);
+  EXPECT_EQ(e().FileName, "PIC.DAT");
+
+  e().ImageWidth = 32, e().ImageHeight = 24;
+  e().CursorX = 30, e().CursorY = 20;
+  e().Image.at(30, 20) = 100;
+  Key(0, 0x60);  // Ctrl-F3 adds
+  Answer("PIC.DAT");
+  RunTurns();
+  EXPECT_EQ(e().ImageWidth, 40);
+  EXPECT_EQ(e().ImageHeight, 28);
+  EXPECT_EQ(e().Image.at(30, 20), 44) << "100 + 200 wraps to 44";
+  EXPECT_EQ(e().Image.at(39, 27), 7);
+}
+
+TEST_F(FileKeys, SkipZeroLoadLeavesPixelsUnderZero) {
+  files.Put("DOT", PictureFile(3, 1, 9, 0));
+  e().Image.at(1, 0) = 4;
+  e().Image.at(2, 0) = 6;
+  Key(0, 0x6A);  // Alt-F3
+  Answer("DOT");
+  RunTurns();
+  EXPECT_EQ(e().Image.at(0, 0), 9);
+  EXPECT_EQ(e().Image.at(1, 0), 4);
+  EXPECT_EQ(e().Image.at(2, 0), 6);
+}
+
+TEST_F(FileKeys, CancelledLoadStillTakesTheSnapshot) {
+  e().Image.at(3, 3) = 8;
+  Key(0, 0x3D);
+  host.TypeText("abc");
+  host.Type(Esc, 0x01);
+  RunTurns();
+  EXPECT_EQ(e().UndoImage.at(3, 3), 8);
+  EXPECT_EQ(e().FileName, "");
+}
+
+TEST_F(FileKeys, SavePromptsStartWithTheFileName) {
+  struct Case {
+    uint8_t scan;
+    const char* prompt;
+    int fieldX, length;
+  };
+  const Case cases[] = {
+      {0x3E, "SAVE AS: ", 116, 18},       {0x2D, "SAVE AS: ", 116, 18},
+      {0x57, "SAVE AS (C): ", 148, 14},   {0x61, "SAVE (PAS): ", 148, 14},
+      {0x6B, "SAVE AS (TP5): ", 164, 12},
+  };
+  e().FileName = "BALL.SPR";
+  for (const Case& c : cases) {
+    Key(0, c.scan);
+    RunTurns();  // stops at the prompt, waiting for the answer
+    std::string field = "BALL.SPR_" + std::string(18, ' ');
+    field.resize(c.length + 1);
+    EXPECT_TRUE(Shows(c.prompt + std::string((c.fieldX - 44) / 8 - std::string(c.prompt).size(), ' ') + field))
+        << c.prompt;
+    host.Type(Esc, 0x01);
+    RunTurns();
+    EXPECT_FALSE(e().QuitRequested);
+  }
+  EXPECT_TRUE(files.created.empty()) << "Esc saves nothing";
+}
+
+TEST_F(FileKeys, SaveWritesPictureAndSource) {
+  e().ImageWidth = 2, e().ImageHeight = 1;
+  e().Image.at(0, 0) = 1, e().Image.at(1, 0) = 2;
+  Key(0, 0x57);  // Shift-F4
+  Answer("ball.spr");
+  RunTurns();
+  EXPECT_EQ(files.Get("BALL.SPR"), (MemoryFiles::Bytes{2, 1, 1, 2}));
+  EXPECT_EQ(files.Text("BALL.$PR"), "const char BALLSPR[] =\r\n{\r\n    1,  2\r\n};\r\n");
+  EXPECT_EQ(e().FileName, "BALL.SPR");
+}
+
+TEST_F(FileKeys, FailedSaveShowsTheErrorAndAltXKeepsRunning) {
+  files.faults.create = true;
+  e().FileName = "X";
+  Key(0, 0x2D);  // Alt-X
+  host.Type(Enter, 0x1C);
+  RunTurns();
+  EXPECT_TRUE(Shows("ERROR: CANNOT WRITE FILE"));
+
+  Key(0, 0x2D);
+  host.Type(Enter, 0x1C);
+  Key(0, 0x4D);  // the key that ends the message is not carried out
+  RunTurns();
+  EXPECT_EQ(e().CursorX, 0);
+  EXPECT_FALSE(e().QuitRequested);
+
+  files.faults.create = false;
+  Key(0, 0x2D);
+  host.Type(Enter, 0x1C);
+  RunTurns();
+  EXPECT_TRUE(e().QuitRequested);
+  EXPECT_TRUE(files.Has("X"));
+  EXPECT_FALSE(files.Has("X.$")) << "Alt-X writes no source";
+}
+
+TEST_F(FileKeys, AltXWithAnEmptyAnswerKeepsRunning) {
+  e().FileName = "AB";
+  Key(0, 0x2D);
+  Erase(2);
+  host.Type(Enter, 0x1C);
+  RunTurns();
+  EXPECT_FALSE(e().QuitRequested);
+  EXPECT_TRUE(files.created.empty());
+}
+
+TEST_F(FileKeys, NumberedSeries) {
+  struct Case {
+    const char* name;
+    uint8_t scan;
+    std::vector<const char*> present;
+    const char* loaded;  // nullptr: nothing saved or loaded
+    const char* source;  // the assembler source written with the save
+  };
+  const Case cases[] = {
+      {"WALK.S09", 0x84, {"WALK.S10", "WALK.S00"}, "WALK.S10", "WALK.$09"},
+      {"WALK.S09", 0x84, {"WALK.S00"}, "WALK.S00", "WALK.$09"},
+      {"WALK.S05", 0x76, {"WALK.S04"}, "WALK.S04", "WALK.$05"},
+      {"WALK.S05", 0x76, {"WALK.S00"}, "WALK.S00", "WALK.$05"},
+      {"WALK.S00", 0x76, {"WALK.S00"}, nullptr, nullptr},
+      {"SHIP99", 0x84, {"SHIP100"}, "SHIP100", "SHIP99.$"},
+      {"SHIP99", 0x84, {"SHIP00"}, "SHIP00", "SHIP99.$"},
+      {"WALK", 0x84, {"WALK00"}, nullptr, nullptr},
+      {"PIC.SPR", 0x84, {}, nullptr, nullptr},
+      {"WALK.S01", 0x84, {}, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.scan));
+    files.files.clear();
+    files.created.clear();
+    for (const char* p : c.present) files.Put(p, PictureFile(4, 3, 99, 1));
+    e().FileName = c.name;
+    e().ImageWidth = 32, e().ImageHeight = 24;
+    e().CursorX = 7, e().CursorY = 2;
+    e().Image.at(0, 0) = 11;
+    Key(0, c.scan);
+    RunTurns();
+    if (!c.loaded) {
+      EXPECT_TRUE(files.created.empty());
+      EXPECT_EQ(e().FileName, c.name);
+      continue;
+    }
+    EXPECT_EQ(files.Get(c.name)[2], 11) << "the current picture was saved first";
+    EXPECT_TRUE(files.Text(c.source).starts_with("procedure ")) << "with its assembler source";
+    EXPECT_EQ(e().FileName, c.loaded);
+    EXPECT_EQ(e().ImageWidth, 4);
+    EXPECT_EQ(e().Image.at(0, 0), 99);
+    EXPECT_EQ(e().UndoImage.at(0, 0), 11);
+    EXPECT_EQ(e().CursorX, 0) << "a cursor beyond the smaller picture wraps to its start";
+    EXPECT_EQ(e().CursorY, 2);
+  }
+}
+
+TEST_F(FileKeys, PaletteNamesAndMessages) {
+  Key(0, 0x5D);  // Shift-F10
+  Answer("game");
+  Key(0, 0x5D);
+  Erase(8);
+  Answer("GAME.COL");
+  RunTurns();
+  ASSERT_TRUE(files.Has("GAME.PAL"));
+  ASSERT_TRUE(files.Has("GAME.COL"));
+  EXPECT_EQ(files.Get("GAME.PAL").size(), 768u);
+  EXPECT_EQ(e().PaletteFileName, "GAME.COL");
+
+  const ColourTable before = e().Palette;
+  Key(0, 0x5C);  // Shift-F9
+  Answer("missing");
+  RunTurns();
+  EXPECT_TRUE(Shows("ERROR: CANNOT LOAD FILE"));
+  host.Type('q', 0x10);
+  RunTurns();
+  EXPECT_EQ(e().Palette, before);
+  EXPECT_EQ(e().PaletteFileName, "MISSING.PAL");
+
+  files.faults.create = true;
+  Key(0, 0x5D);
+  host.Type(Enter, 0x1C);  // the prompt starts with MISSING.PAL
+  RunTurns();
+  EXPECT_TRUE(Shows("ERROR: CANNOT WRITE FILE"));
+}
+
+TEST(StartUpFiles, DefaultPaletteAndCommandLinePicture) {
+  TestHost host;
+  MemoryFiles files;
+  MemoryFiles::Bytes pal(768);
+  for (int i = 0; i < 768; ++i) pal[i] = static_cast<uint8_t>(i % 70);
+  files.Put("default.pal", pal);
+  files.Put("START.PIC", PictureFile(5, 6, 42, 3));
+  Editor e(host, files);
+  StartEditor(e, ParseCommandLine({"-w:50", "START.PIC"}));
+  EXPECT_FALSE(e.DefaultPaletteShown);
+  EXPECT_EQ(e.FrameColour, 7);
+  EXPECT_EQ(e.TextColour, 15);
+  EXPECT_EQ(e.PaletteFileName, "DEFAULT.PAL");
+  EXPECT_EQ(e.Palette[767], 767 % 70);
+  EXPECT_EQ(e.vga.Dac(255).blue, 767 % 70) << "values above 63 reach the DAC as read";
+  EXPECT_EQ(e.ImageWidth, 5) << "the file sets the size";
+  EXPECT_EQ(e.ImageHeight, 6);
+  EXPECT_EQ(e.Image.at(0, 0), 42);
+
+  Editor fresh(host, files);
+  files.files.erase("START.PIC");
+  StartEditor(fresh, ParseCommandLine({"-w:40", "-h:20", "START.PIC"}));
+  EXPECT_EQ(fresh.ImageWidth, 40);
+  EXPECT_EQ(fresh.ImageHeight, 20);
+  EXPECT_EQ(fresh.FileName, "START.PIC");
+}
+
+}  // namespace
+}  // namespace zorva::testing
