@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A whole session in script mode: draw a 2x2 picture, save it with every source form, save a
 # palette, load it back after switching palettes, and check every file byte for byte.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 zorva="$1/apps/zorva/zorva"
 cd "$work"
 crlf() { printf '%s\r\n' "$@"; }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # zorva's command line and headless script mode: exit codes, messages and what gets written.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 zorva="$1/apps/zorva/zorva"
 cd "$work"
 usage="Syntax: ZORVA [filename] [-w:width] [-h:height]"
