@@ -1,0 +1,33 @@
+#include "host/sdl/key_mapping.h"
+
+#include "host/sdl/scancode_table.h"
+
+namespace zorva::sdl {
+
+bioskeys::Modifiers ModifiersFromSdl(uint16_t mod) {
+  bioskeys::Modifiers m;
+  m.shift = (mod & KMOD_SHIFT) != 0;
+  m.ctrl = (mod & KMOD_CTRL) != 0;
+  // Right Alt is Alt on a US keyboard; AltGr (KMOD_MODE) of other layouts is left alone, so
+  // such a layout's third-level characters do not turn into Alt commands.
+  m.alt = (mod & KMOD_ALT) != 0;
+  m.caps_lock = (mod & KMOD_CAPS) != 0;
+  m.num_lock = (mod & KMOD_NUM) != 0;
+  return m;
+}
+
+uint8_t ShiftFlagsFromSdl(uint16_t mod) {
+  uint8_t flags = 0;
+  if (mod & KMOD_RSHIFT) flags |= shift_flag::RightShift;
+  if (mod & KMOD_LSHIFT) flags |= shift_flag::LeftShift;
+  if (mod & KMOD_CAPS) flags |= shift_flag::CapsLock;
+  return flags;
+}
+
+std::optional<KeyPair> PairForSdlKey(SDL_Scancode scancode, uint16_t mod) {
+  const std::optional<bioskeys::PcKey> key = PcKeyForScancode(scancode);
+  if (!key) return std::nullopt;
+  return bioskeys::BiosPair(*key, ModifiersFromSdl(mod));
+}
+
+}  // namespace zorva::sdl

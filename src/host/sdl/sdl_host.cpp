@@ -1,0 +1,413 @@
+// The window host. Every wait of the editor ends up here: the host presents the screen when it
+// changed, then sleeps on SDL's event queue, turning each event into BIOS keys, shift flags and
+// mouse readings as it comes. Nothing is drawn or polled while nothing happens.
+#include "host/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "editor/device/vga.h"
+#include "host/png/png_writer.h"
+#include "host/sdl/display_check.h"
+#include "host/sdl/frame_clock.h"
+#include "host/sdl/frame_presenter.h"
+#include "host/sdl/input_queue.h"
+#include "host/sdl/key_mapping.h"
+#include "host/sdl/screen_layout.h"
+#include "host/sdl/screenshot_name.h"
+#include "host/sdl/window_id.h"
+
+namespace zorva {
+namespace {
+
+using sdl::FramePresenter;
+using sdl::InputQueue;
+
+int64_t NowMicros() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+bool EnvSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+class SdlHost final : public Host {
+ public:
+  SdlHost(SDL_Window* window, std::unique_ptr<FramePresenter> presenter, SdlHostOptions options)
+      : window_(window), presenter_(std::move(presenter)), options_(std::move(options)) {
+    input_.Flags(sdl::ShiftFlagsFromSdl(SDL_GetModState()));
+  }
+
+  ~SdlHost() override {
+    presenter_.reset();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+  }
+
+  void AttachScreen(const Vga& screen) override {
+    screen_ = &screen;
+    exposed_ = true;
+  }
+
+  bool KeyWaiting() override {
+    Pump();
+    return input_.KeyWaiting();
+  }
+
+  KeyPair ReadKey() override {
+    for (;;) {
+      Pump();
+      if (input_.HasKey()) return input_.TakeKey();
+      PresentIfChanged();
+      SleepUntilEvent(-1);
+    }
+  }
+
+  void WaitForKey() override {
+    for (;;) {
+      Pump();
+      input_.DropMouseReadings();
+      if (input_.HasKey()) return;
+      PresentIfChanged();
+      SleepUntilEvent(-1);
+    }
+  }
+
+  uint8_t ShiftFlags() override { return input_.CurrentFlags(); }
+
+  bool ResetMouse() override { return true; }
+
+  MouseReading ReadMouse() override {
+    Pump();
+    return input_.TakeMouse();
+  }
+
+  void WaitRetrace() override {
+    Pump();
+    const bool drawn = PresentIfChanged();
+    if (!drawn && handled_ == handledAtRetrace_) {
+      // Nothing was drawn and nothing happened since the last frame: the editor's next pass
+      // would do just what this one did, so sleep until something happens rather than wake
+      // up 70 times a second. (The retrace wait serves only the input wait.)
+      SleepUntilEvent(-1);
+    } else {
+      SleepUntil(sdl::NextFrameBoundary(NowMicros()));
+    }
+    handledAtRetrace_ = handled_;
+  }
+
+  void Delay(int milliseconds) override {
+    Pump();
+    PresentIfChanged();
+    SleepUntil(NowMicros() + int64_t{std::max(milliseconds, 0)} * 1000);
+  }
+
+  uint32_t ClockSeed() override {
+    return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch() /
+                                 std::chrono::microseconds(1));
+  }
+
+  void QuitQuestionShown(bool shown) override { input_.SetQuitQuestionShown(shown); }
+
+ private:
+  void Pump() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+  }
+
+  // timeoutMs < 0 waits for good.
+  void SleepUntilEvent(int timeoutMs) {
+    SDL_Event event;
+    const int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
+    if (got) Handle(event);
+    Pump();
+  }
+
+  void SleepUntil(int64_t deadline) {
+    for (int64_t now = NowMicros(); now < deadline; now = NowMicros()) {
+      SleepUntilEvent(static_cast<int>((deadline - now + 999) / 1000));
+    }
+  }
+
+  void Handle(const SDL_Event& event) {
+    ++handled_;
+    switch (event.type) {
+      case SDL_KEYDOWN:
+        KeyDown(event.key);
+        break;
+      case SDL_KEYUP:
+        input_.Flags(sdl::ShiftFlagsFromSdl(event.key.keysym.mod));
+        break;
+      case SDL_MOUSEMOTION: {
+        const MouseReading at = DriverPosition(event.motion.x, event.motion.y);
+        input_.MouseMoved(at.x, at.y);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT) {
+          const MouseReading at = DriverPosition(event.button.x, event.button.y);
+          input_.MouseButton(event.button.button == SDL_BUTTON_RIGHT,
+                             event.type == SDL_MOUSEBUTTONDOWN, at.x, at.y);
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        WindowEvent(event.window);
+        break;
+      case SDL_QUIT:
+        input_.Close();
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        exposed_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void KeyDown(const SDL_KeyboardEvent& key) {
+    const uint8_t flags = sdl::ShiftFlagsFromSdl(key.keysym.mod);
+    const SDL_Scancode code = key.keysym.scancode;
+    if (code == SDL_SCANCODE_F11 || code == SDL_SCANCODE_F12) {
+      // The host's own keys, with any modifiers; the BIOS would drop them anyway.
+      input_.Flags(flags);
+      if (key.repeat) return;
+      if (code == SDL_SCANCODE_F11) {
+        ToggleFullScreen();
+      } else {
+        SaveScreenshot();
+      }
+      return;
+    }
+    if (const std::optional<KeyPair> pair = sdl::PairForSdlKey(code, key.keysym.mod)) {
+      input_.Key(*pair, flags, key.repeat != 0);
+    } else {
+      input_.Flags(flags);
+    }
+  }
+
+  void WindowEvent(const SDL_WindowEvent& w) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_RESIZED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESTORED:
+        exposed_ = true;
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // Lock keys may have changed while another window had the keyboard.
+        input_.Flags(sdl::ShiftFlagsFromSdl(SDL_GetModState()));
+        break;
+      case SDL_WINDOWEVENT_CLOSE:
+        input_.Close();
+        break;
+      default:
+        break;
+    }
+  }
+
+  // A window position (as events give it) in mouse driver units: x 0..639, y 0..199.
+  MouseReading DriverPosition(int windowX, int windowY) const {
+    int winW = 0, winH = 0, outW = 0, outH = 0;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    SDL_GetRendererOutputSize(presenter_->Renderer(), &outW, &outH);
+    // Events count in window units, drawing in output pixels; they differ on high-DPI screens.
+    if (winW > 0 && winH > 0 && (winW != outW || winH != outH)) {
+      windowX = static_cast<int>(int64_t{windowX} * outW / winW);
+      windowY = static_cast<int>(int64_t{windowY} * outH / winH);
+    }
+    const sdl::ScreenPixel p =
+        sdl::WindowToScreen(sdl::LayoutScreen(outW, outH, options_.squarePixels), windowX, windowY);
+    MouseReading r;
+    r.x = p.x * 2;
+    r.y = p.y;
+    return r;
+  }
+
+  // Draws the screen when it looks different from what the window shows, or the window needs
+  // repainting; true when it drew. The editor bumps the generation for every pixel, also for
+  // the pointer it draws and erases on each pass, so the content decides, not the counter.
+  bool PresentIfChanged() {
+    if (!screen_) return false;
+    if (!exposed_) {
+      if (screen_->Generation() == shownGeneration_) return false;
+      shownGeneration_ = screen_->Generation();
+      if (!ScreenDiffers()) return false;
+    }
+    Present();
+    return true;
+  }
+
+  bool ScreenDiffers() const {
+    const uint8_t* surface = screen_->Surface().data();
+    for (int y = 0; y < VisibleHeight; ++y) {
+      if (std::memcmp(surface + y * SurfaceWidth, &shownPixels_[y * VisibleWidth], VisibleWidth) !=
+          0) {
+        return true;
+      }
+    }
+    for (int i = 0; i < 256; ++i) {
+      if (screen_->Dac(i) != shownDac_[i]) return true;
+    }
+    return false;
+  }
+
+  void Present() {
+    const sdl::ScreenLayout layout = presenter_->Layout(options_.squarePixels);
+    if (!presenter_->Update(*screen_, layout)) return;
+    presenter_->Render(layout);
+    const uint8_t* surface = screen_->Surface().data();
+    for (int y = 0; y < VisibleHeight; ++y) {
+      std::memcpy(&shownPixels_[y * VisibleWidth], surface + y * SurfaceWidth, VisibleWidth);
+    }
+    for (int i = 0; i < 256; ++i) shownDac_[i] = screen_->Dac(i);
+    shownGeneration_ = screen_->Generation();
+    exposed_ = false;
+    if (!ready_) SignalReady();
+  }
+
+  // The ready file appears whole (written aside, then renamed), so a test never reads half.
+  void SignalReady() {
+    ready_ = true;
+    if (options_.readyFile.empty()) return;
+    const std::string temp = options_.readyFile + ".tmp";
+    {
+      std::ofstream out(temp, std::ios::trunc);
+      out << sdl::X11WindowId(window_) << "\n";
+      if (!out) return;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, options_.readyFile, ec);
+  }
+
+  void ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    exposed_ = true;
+  }
+
+  void SaveScreenshot() {
+    if (!screen_) return;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::string name = sdl::FreeScreenshotName(local, [](const std::string& n) {
+      std::error_code ec;
+      return std::filesystem::exists(n, ec) || ec;
+    });
+    std::string error;
+    if (!WriteScreenPng(*screen_, name, &error)) {
+      std::fprintf(stderr, "zorva: cannot write screenshot %s: %s\n", name.c_str(), error.c_str());
+    }
+  }
+
+  SDL_Window* window_;
+  std::unique_ptr<FramePresenter> presenter_;
+  SdlHostOptions options_;
+  const Vga* screen_ = nullptr;
+  InputQueue input_;
+
+  // What the window shows, to skip presenting a frame that looks the same.
+  std::array<uint8_t, VisibleWidth * VisibleHeight> shownPixels_{};
+  std::array<DacEntry, 256> shownDac_{};
+  uint64_t shownGeneration_ = 0;
+  bool exposed_ = true;  // the window needs a full repaint whatever the screen holds
+  bool ready_ = false;
+
+  uint64_t handled_ = 0;  // events handled so far
+  uint64_t handledAtRetrace_ = ~uint64_t{0};
+};
+
+int InitialScale(const SdlHostOptions& options) {
+  if (options.windowScale > 0) return options.windowScale;
+  const int shapeHeight = options.squarePixels ? 200 : 240;
+  int scale = 3;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    // Leave room for a title bar.
+    while (scale > 1 && (320 * scale > usable.w || shapeHeight * scale + 64 > usable.h)) --scale;
+  }
+  return scale;
+}
+
+}  // namespace
+
+std::unique_ptr<Host> CreateSdlHost(const SdlHostOptions& options, std::string* error) {
+  SdlHostOptions o = options;
+  if (o.readyFile.empty()) {
+    if (const char* f = std::getenv("ZORVA_READY_FILE")) o.readyFile = f;
+  }
+  auto fail = [error](std::string why) -> std::unique_ptr<Host> {
+    if (error) *error = std::move(why);
+    return nullptr;
+  };
+
+  // Ctrl+C and kill end zorva as they end any program, instead of turning into a close request.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Closing the window is a key for the editor, not the end of the program.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // An editor is no game: let the screensaver run and the compositor stay on.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Alt+F4 and Alt+Tab are editor keys; without the grab the window manager takes them.
+  SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
+
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::string why = std::string("cannot start SDL video: ") + SDL_GetError();
+    SDL_Quit();
+    return fail(why);
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string refusal = sdl::RefuseVideoDriver(
+      driver ? driver : "",
+      {EnvSet("SDL_VIDEODRIVER"), EnvSet("DISPLAY"), EnvSet("WAYLAND_DISPLAY")});
+  if (!refusal.empty()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+    return fail(refusal);
+  }
+
+  const int scale = InitialScale(o);
+  const int shapeHeight = o.squarePixels ? 200 : 240;
+  SDL_Window* window = SDL_CreateWindow("zorva", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        320 * scale, shapeHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (!window) {
+    std::string why = std::string("cannot open a window: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+    return fail(why);
+  }
+  SDL_SetWindowMinimumSize(window, 320, shapeHeight);
+  std::string why;
+  std::unique_ptr<FramePresenter> presenter = FramePresenter::Create(window, &why);
+  if (!presenter) {
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+    return fail(why);
+  }
+  SDL_SetWindowKeyboardGrab(window, SDL_TRUE);
+  // Keys come as scan codes; text input would only bring an input method's windows.
+  SDL_StopTextInput();
+  // The editor draws its own pointer while it tracks the mouse, as it did under DOS.
+  SDL_ShowCursor(SDL_DISABLE);
+  return std::make_unique<SdlHost>(window, std::move(presenter), std::move(o));
+}
+
+}  // namespace zorva

@@ -1,0 +1,29 @@
+// The SDL2 window host: the PC the editor runs on, on a Linux desktop. It shows the emulated
+// screen in a resizable window, scaled crisply by whole numbers, turns physical keys into the
+// pairs a US PC BIOS returns, gives the mouse in driver units, and sleeps on the event queue
+// whenever the editor waits, so an idle editor costs no CPU. No SDL type appears here.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "editor/device/host.h"
+
+namespace zorva {
+
+struct SdlHostOptions {
+  // The 320x200 screen with square pixels instead of stretched to the 4:3 of a VGA monitor.
+  bool squarePixels = false;
+  // Window size at start as a multiple of the picture; 0 picks the largest of 1..3 that fits
+  // the desktop.
+  int windowScale = 0;
+  // Written (with the X11 window id, when there is one) once the first frame is on the
+  // screen, for tests to wait on; empty takes $ZORVA_READY_FILE.
+  std::string readyFile;
+};
+
+// The window host, or nullptr with the reason (from SDL, or because there is no display)
+// when no window can be opened: the missing VGA adapter of this program.
+std::unique_ptr<Host> CreateSdlHost(const SdlHostOptions& options, std::string* error);
+
+}  // namespace zorva
