@@ -7,69 +7,18 @@ cd "$work"
 crlf() { printf '%s\r\n' "$@"; }
 same() { cmp -s "$1" "$2" || { od -c "$1" | head -20 >&2; fail "$1 differs from what was expected"; }; }
 
-cat > session.txt <<'SCRIPT'
-# pixels: row 0 = 14 15, row 1 = 13 0
-x
-k
-Right
-x
-Down
-Left
-x
-k
-k
-F4
-"BALL.SPR"
-Enter
-Shift+F4
-Backspace
-Backspace
-Backspace
-Backspace
-Backspace
-Backspace
-Backspace
-Backspace
-"c.spr"
-Enter
-Ctrl+F4
-Backspace
-Backspace
-Backspace
-Backspace
-Backspace
-"P.SPR"
-Enter
-Alt+F4
-Backspace
-Backspace
-Backspace
-Backspace
-Backspace
-"I.SPR"
-Enter
-Shift+F10
-"mypal"
-Enter
-w
-Shift+F9
-"MYPAL"
-Enter
-Shift+F10
-Backspace
-Backspace
-Backspace
-Backspace
-Backspace
-Backspace
-Backspace
-Backspace
-Backspace
-"AGAIN"
-Enter
-Alt+X
-Enter
-SCRIPT
+erase() { for ((i = 0; i < $1; i++)); do echo Backspace; done; }
+{
+  echo "# pixels: row 0 = 14 15, row 1 = 13 0"
+  printf '%s\n' x k Right x Down Left x k k
+  printf '%s\n' F4 '"BALL.SPR"' Enter
+  echo Shift+F4; erase 8; printf '%s\n' '"c.spr"' Enter
+  echo Ctrl+F4; erase 5; printf '%s\n' '"P.SPR"' Enter
+  echo Alt+F4; erase 5; printf '%s\n' '"I.SPR"' Enter
+  printf '%s\n' Shift+F10 '"mypal"' Enter w Shift+F9 '"MYPAL"' Enter
+  echo Shift+F10; erase 9; printf '%s\n' '"AGAIN"' Enter
+  printf '%s\n' Alt+X Enter
+} > session.txt
 "$zorva" -w:2 -h:2 --script session.txt; rc=$?
 expect_eq "$rc" 0 "exit code"
 
