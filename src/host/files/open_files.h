@@ -7,6 +7,7 @@
 
 #include "host/files/file_service.h"
 #include "host/files/low_level_io.h"
+#include "host/files/writeback.h"
 
 namespace dosfs {
 
@@ -47,6 +48,8 @@ class AtomicOutputFile : public OutputFile {
   int error_ = error::None;
   // Small writes (the editor writes text line by line) are gathered into large ones.
   std::vector<uint8_t> buffer_;
+  size_t written_ = 0;  // bytes handed to the system so far
+  Writeback writeback_;
 };
 
 }  // namespace dosfs

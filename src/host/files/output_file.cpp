@@ -30,12 +30,14 @@ AtomicOutputFile::AtomicOutputFile(int fd, std::string temp_path, std::string ta
     : fd_(fd),
       temp_path_(std::move(temp_path)),
       target_path_(std::move(target_path)),
-      io_(std::move(io)) {
+      io_(std::move(io)),
+      writeback_(fd) {
   buffer_.reserve(BufferSize);
 }
 
 AtomicOutputFile::~AtomicOutputFile() {
   if (state_ == State::Committed) return;
+  writeback_.Stop();
   if (fd_ >= 0) io_->close(fd_);
   if (state_ == State::Open) ::unlink(temp_path_.c_str());
 }
@@ -44,6 +46,7 @@ bool AtomicOutputFile::Fail(int dos_error) {
   if (state_ != State::Open) return false;
   error_ = dos_error;
   state_ = State::Failed;
+  writeback_.Stop();
   if (fd_ >= 0) io_->close(fd_);
   fd_ = -1;
   ::unlink(temp_path_.c_str());
@@ -58,7 +61,9 @@ bool AtomicOutputFile::WriteThrough(const uint8_t* data, size_t size) {
     if (n <= 0) return Fail(DosErrorFor(Operation::Write, n < 0 ? errno : ENOSPC));
     data += n;
     size -= static_cast<size_t>(n);
+    written_ += static_cast<size_t>(n);
   }
+  writeback_.Advance(written_);
   return true;
 }
 
@@ -84,6 +89,7 @@ bool AtomicOutputFile::Commit() {
   if (state_ == State::Committed) return true;
   if (state_ != State::Open) return false;
   if (!FlushBuffer()) return false;
+  writeback_.Stop();
   if (io_->fsync(fd_) != 0) return Fail(DosErrorFor(Operation::Write, errno));
   int fd = fd_;
   fd_ = -1;

@@ -148,6 +148,22 @@ TEST_F(DosFileServiceTest, SmallWritesAddUpToTheWholeFile) {
   EXPECT_EQ(dir.Get("LINES.TXT"), expected);
 }
 
+TEST_F(DosFileServiceTest, LargeSaveArrivesWhole) {
+  std::string expected;
+  std::unique_ptr<OutputFile> out = files.Create(Name("BIG.BIN"), nullptr);
+  ASSERT_NE(out, nullptr);
+  for (int i = 0; i < 21; ++i) {
+    std::string block(1 << 20, static_cast<char>('a' + i));
+    block[i] = '!';
+    expected += block;
+    ASSERT_TRUE(out->Write(reinterpret_cast<const uint8_t*>(block.data()), block.size()));
+  }
+  ASSERT_TRUE(out->Commit());
+  out.reset();
+  EXPECT_TRUE(dir.Get("BIG.BIN") == expected);
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"BIG.BIN"}));
+}
+
 TEST_F(DosFileServiceTest, SearchFindsOnlyOrdinaryVisibleFilesInNameOrder) {
   for (const char* name : {"b.spr", "A.SPR", "c.SPR", ".hidden.spr", "notes.txt", "LOGO"})
     dir.Put(name, "x");

@@ -71,9 +71,10 @@ TEST_P(FailedSave, LeavesTheOldFileAndNoTemporary) {
   int error = -1;
   std::unique_ptr<OutputFile> out = files.Create(dir / "PIC.SPR", &error);
   ASSERT_NE(out, nullptr);
+  // 24 MB, enough for the background writeback to be under way when the failure comes.
   std::vector<uint8_t> content(300000, 0x5A);
   bool written = out->Write(content.data(), 100000);
-  written = out->Write(content.data(), content.size()) && written;
+  for (int i = 0; i < 80 && written; ++i) written = out->Write(content.data(), content.size());
   EXPECT_FALSE(out->Commit() && written);
   EXPECT_EQ(out->LastError(), c.dos_error);
   // A failed file stays failed.
@@ -91,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"DiskFullMidway", Step::Write, ENOSPC, 150001, error::DiskWrite},
                       FaultCase{"QuotaExceeded", Step::Write, EDQUOT, 70000, error::DiskWrite},
                       FaultCase{"WriteIoError", Step::Write, EIO, 5, error::DiskWrite},
+                      FaultCase{"DiskFullLate", Step::Write, ENOSPC, 20000000, error::DiskWrite},
                       FaultCase{"SyncIoError", Step::Fsync, EIO, 0, error::DiskWrite},
                       FaultCase{"CloseIoError", Step::Close, EIO, 0, error::DiskWrite},
                       FaultCase{"RenameRefused", Step::Rename, EACCES, 0, error::AccessDenied}),
