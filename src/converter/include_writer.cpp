@@ -2,20 +2,10 @@
 
 #include <cstring>
 
+#include "converter/hex_values.h"
+
 namespace datinc {
 namespace {
-
-// ",$XX" for every byte value: one four-byte copy per byte. The comma of a line's first value
-// is overwritten with the space after "db".
-constexpr std::array<std::array<char, 4>, 256> MakeValueTable() {
-  std::array<std::array<char, 4>, 256> table{};
-  for (int b = 0; b < 256; ++b) {
-    std::array<char, 2> hex = HexByte(static_cast<uint8_t>(b));
-    table[b] = {',', '$', hex[0], hex[1]};
-  }
-  return table;
-}
-constexpr std::array<std::array<char, 4>, 256> ValueText = MakeValueTable();
 
 constexpr char LineStart[] = "\r\n  db";  // then " $XX" and ",$XX"...
 constexpr size_t LineStartSize = sizeof LineStart - 1;
@@ -62,9 +52,8 @@ char* IncludeWriter::Convert(const uint8_t* data, size_t size, char* text) {
   for (; size - i >= ValuesPerLine; i += ValuesPerLine) {
     std::memcpy(text, LineStart, LineStartSize);
     text += LineStartSize;
-    for (int k = 0; k < ValuesPerLine; ++k)
-      std::memcpy(text + 4 * k, ValueText[data[i + k]].data(), 4);
-    *text = ' ';
+    WriteSixteenValues(data + i, text);
+    *text = ' ';  // the first value follows "db" after a space, not a comma
     text += 4 * ValuesPerLine;
   }
   while (i < size) put_value(data[i++]);
