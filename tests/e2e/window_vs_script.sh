@@ -10,6 +10,11 @@ for tool in Xvfb xdotool xwd xset compare /usr/bin/convert; do
   command -v "$tool" >/dev/null || fail "$tool is missing (xvfb xdotool x11-apps x11-xserver-utils imagemagick)"
 done
 
+# In a sanitizer build, libdbus (opened by SDL's X11 driver for input methods) keeps an
+# allocation past exit; that one library's leaks are not ours to report.
+printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 xvfb_pid= zorva_pid=
 cleanup() {
   [ -n "$zorva_pid" ] && kill "$zorva_pid" 2>/dev/null
@@ -116,7 +121,7 @@ run_shape() {
   wait_for 50 bash -c "! kill -0 $zorva_pid 2>/dev/null" || fail "zorva did not end after Esc, Y"
   wait "$zorva_pid"; rc=$?
   zorva_pid=
-  expect_eq "$rc" 0 "exit code after quitting"
+  expect_eq "$rc" 0 "exit code after quitting ($(tail -n 20 "$work/zorva.err"))"
   # The server keeps its lock states (-noreset): Num Lock off again for the next run.
   xdotool key Num_Lock
   xset q | grep -q "Num Lock: *off" || fail "Num Lock did not turn off again"

@@ -65,6 +65,19 @@ TEST(ScreenRowAtTest, SamplingPixelCentresGivesBackEachRow) {
   }
 }
 
+TEST(FirstPictureRowTest, BoundsTheRowsThatShowEachScreenRow) {
+  for (int height : {200, 240, 400, 480, 720, 1000, 1200}) {
+    SCOPED_TRACE(height);
+    EXPECT_EQ(FirstPictureRow(0, height), 0);
+    EXPECT_EQ(FirstPictureRow(200, height), height);
+    for (int r = 0; r < 200; ++r) {
+      for (int j = FirstPictureRow(r, height); j < FirstPictureRow(r + 1, height); ++j) {
+        ASSERT_EQ(ScreenRowAt(j, height), r) << "picture row " << j;
+      }
+    }
+  }
+}
+
 TEST(WindowToScreenTest, PixelsInsideMapToTheirScreenPixel) {
   const ScreenLayout l = LayoutScreen(1024, 768, false);  // scale 3 at (32, 24), 960x720
   struct Case {

@@ -1,35 +1,123 @@
 #include "host/sdl/frame_presenter.h"
 
-#include "host/sdl/frame_scaler.h"
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 namespace zorva::sdl {
+namespace {
+
+// The picture rows that show a band of screen rows.
+void PictureRows(const RowBand& band, const ScreenLayout& layout, int* first, int* end) {
+  *first = FirstPictureRow(band.begin, layout.height);
+  *end = FirstPictureRow(band.end, layout.height);
+}
+
+}  // namespace
 
 std::unique_ptr<FramePresenter> FramePresenter::Create(SDL_Window* window, std::string* error) {
-  // Without the framebuffer hint the "software" renderer silently draws through OpenGL
-  // (llvmpipe on most machines): dozens of threads and milliseconds of CPU per frame.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
+  std::unique_ptr<FramePresenter> p(new FramePresenter(window));
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "wayland") != 0) {
+    // Without this hint SDL backs the window surface with a GPU texture, which on most
+    // machines means OpenGL through llvmpipe: dozens of threads and milliseconds of CPU per
+    // frame. The hint is read once, when the first window surface is made.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface && surface->format->BytesPerPixel == 4) return p;
+    if (!surface) {
+      if (error) *error = std::string("cannot draw into the window: ") + SDL_GetError();
+      return nullptr;
+    }
+    // A 16- or 24-bit display: the software renderer converts the texture as it copies.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    p->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  } else {
+    // Wayland offers no software framebuffer; SDL's renderer is the way onto the screen.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    p->renderer_ = SDL_CreateRenderer(window, -1, 0);
+  }
+  if (!p->renderer_) {
     if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
     return nullptr;
   }
-  return std::unique_ptr<FramePresenter>(new FramePresenter(renderer));
+  return p;
 }
 
 FramePresenter::~FramePresenter() {
   if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+void FramePresenter::OutputSize(int* width, int* height) const {
+  if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_, width, height);
+  } else {
+    SDL_GetWindowSizeInPixels(window_, width, height);
+  }
 }
 
 ScreenLayout FramePresenter::Layout(bool squarePixels) const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  OutputSize(&w, &h);
   return LayoutScreen(w, h, squarePixels);
 }
 
-bool FramePresenter::Update(const Vga& vga, const ScreenLayout& layout) {
+bool FramePresenter::Draw(const Vga& vga, const ScreenLayout& layout,
+                          const std::vector<RowBand>& bands, bool full) {
+  return renderer_ ? DrawToTexture(vga, layout) : DrawToSurface(vga, layout, bands, full);
+}
+
+bool FramePresenter::DrawToSurface(const Vga& vga, const ScreenLayout& layout,
+                                   const std::vector<RowBand>& bands, bool full) {
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  if (!s || s->format->BytesPerPixel != 4) return false;
+  Palette32 palette;
+  for (int i = 0; i < 256; ++i) {
+    const DacEntry d = vga.Dac(i);
+    palette[i] = SDL_MapRGB(s->format, Widen6To8(d.red), Widen6To8(d.green), Widen6To8(d.blue));
+  }
+  if (full) {
+    const uint32_t black = SDL_MapRGB(s->format, 0, 0, 0);
+    const SDL_Rect borders[4] = {
+        {0, 0, s->w, layout.y},
+        {0, layout.y + layout.height, s->w, s->h - layout.y - layout.height},
+        {0, layout.y, layout.x, layout.height},
+        {layout.x + layout.width, layout.y, s->w - layout.x - layout.width, layout.height}};
+    for (const SDL_Rect& r : borders) {
+      if (r.w > 0 && r.h > 0) SDL_FillRect(s, &r, black);
+    }
+  }
+  const std::vector<RowBand> all = {RowBand{}};
+  const std::vector<RowBand>& todo = full ? all : bands;
+  const bool fits = layout.x >= 0 && layout.y >= 0 && layout.x + layout.width <= s->w &&
+                    layout.y + layout.height <= s->h;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  auto* pixels = static_cast<uint8_t*>(s->pixels);
+  for (const RowBand& band : todo) {
+    int first, end;
+    PictureRows(band, layout, &first, &end);
+    if (fits) {
+      ScaleRows(vga, palette, layout, first, end,
+                pixels + static_cast<std::ptrdiff_t>(layout.y) * s->pitch + layout.x * 4, s->pitch);
+      continue;
+    }
+    // A window below its minimum size: scale aside and copy the part that is on the window.
+    scratch_.resize(static_cast<size_t>(layout.width) * layout.height);
+    ScaleRows(vga, palette, layout, first, end, scratch_.data(), layout.width * 4);
+    const int x0 = std::max(0, layout.x), x1 = std::min(s->w, layout.x + layout.width);
+    for (int j = std::max(first, -layout.y); j < std::min(end, s->h - layout.y); ++j) {
+      if (x0 >= x1) break;
+      std::memcpy(pixels + static_cast<std::ptrdiff_t>(layout.y + j) * s->pitch + x0 * 4,
+                  &scratch_[static_cast<size_t>(j) * layout.width + (x0 - layout.x)],
+                  static_cast<size_t>(x1 - x0) * 4);
+    }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return true;
+}
+
+bool FramePresenter::DrawToTexture(const Vga& vga, const ScreenLayout& layout) {
   if (!texture_ || textureWidth_ != layout.width || textureHeight_ != layout.height) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -46,14 +134,34 @@ bool FramePresenter::Update(const Vga& vga, const ScreenLayout& layout) {
   return true;
 }
 
-void FramePresenter::Render(const ScreenLayout& layout) {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (texture_) {
-    const SDL_Rect dst{layout.x, layout.y, layout.width, layout.height};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+void FramePresenter::Show(const ScreenLayout& layout, const std::vector<RowBand>& bands,
+                          bool full) {
+  if (renderer_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (texture_) {
+      const SDL_Rect dst{layout.x, layout.y, layout.width, layout.height};
+      SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    }
+    SDL_RenderPresent(renderer_);
+    return;
   }
-  SDL_RenderPresent(renderer_);
+  if (full) {
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  int w = 0, h = 0;
+  OutputSize(&w, &h);
+  const SDL_Rect window{0, 0, w, h};
+  std::vector<SDL_Rect> rects;
+  for (const RowBand& band : bands) {
+    int first, end;
+    PictureRows(band, layout, &first, &end);
+    const SDL_Rect r{layout.x, layout.y + first, layout.width, end - first};
+    SDL_Rect clipped;
+    if (SDL_IntersectRect(&r, &window, &clipped)) rects.push_back(clipped);
+  }
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), rects.size());
 }
 
 }  // namespace zorva::sdl

@@ -1,41 +1,53 @@
-// Shows the emulated screen in the window through SDL's software renderer: the scaled frame
-// goes into a streaming texture the size of the picture, which is copied 1:1 into the middle
-// of the black window.
+// Shows the emulated screen in the window. Normally the scaled rows go straight into the
+// window's own software framebuffer, and only the rows that changed are sent to the display:
+// a cursor step costs a few rows, not the whole window. Where the window system has no such
+// framebuffer (Wayland) or it is not 32 bits a pixel, an SDL renderer shows a texture instead.
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor/device/vga.h"
+#include "host/sdl/frame_scaler.h"
 #include "host/sdl/screen_layout.h"
 
 namespace zorva::sdl {
 
 class FramePresenter {
  public:
-  // Sets the software-rendering hints before the renderer is made; nullptr with SDL's reason.
+  // Chooses the way to draw before anything is drawn; nullptr with SDL's reason.
   static std::unique_ptr<FramePresenter> Create(SDL_Window* window, std::string* error);
   ~FramePresenter();
   FramePresenter(const FramePresenter&) = delete;
   FramePresenter& operator=(const FramePresenter&) = delete;
 
-  // The layout for the renderer's present output size.
+  // The window's size in pixels (which differs from its size in event units on high-DPI
+  // screens), and the picture's place in it.
+  void OutputSize(int* width, int* height) const;
   ScreenLayout Layout(bool squarePixels) const;
-  // Converts and scales the screen into the texture (made anew when the layout's size changed).
-  bool Update(const Vga& vga, const ScreenLayout& layout);
-  // Clears the borders, copies the texture and presents the frame.
-  void Render(const ScreenLayout& layout);
 
-  SDL_Renderer* Renderer() const { return renderer_; }
+  // Draws these bands of screen rows (all rows and the black borders when full) into the
+  // window, then shows them. The renderer path always draws everything.
+  bool Draw(const Vga& vga, const ScreenLayout& layout, const std::vector<RowBand>& bands,
+            bool full);
+  void Show(const ScreenLayout& layout, const std::vector<RowBand>& bands, bool full);
+
+  bool UsesWindowSurface() const { return renderer_ == nullptr; }
 
  private:
-  explicit FramePresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit FramePresenter(SDL_Window* window) : window_(window) {}
+  bool DrawToSurface(const Vga& vga, const ScreenLayout& layout, const std::vector<RowBand>& bands,
+                     bool full);
+  bool DrawToTexture(const Vga& vga, const ScreenLayout& layout);
 
-  SDL_Renderer* renderer_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
+  std::vector<uint32_t> scratch_;  // the picture, when the window is too small to hold it
 };
 
 }  // namespace zorva::sdl

@@ -1,11 +1,12 @@
 #include "host/sdl/frame_scaler.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace zorva::sdl {
 
-std::array<uint32_t, 256> ArgbPalette(const Vga& vga) {
-  std::array<uint32_t, 256> argb;
+Palette32 ArgbPalette(const Vga& vga) {
+  Palette32 argb;
   for (int i = 0; i < 256; ++i) {
     const DacEntry d = vga.Dac(i);
     argb[i] = 0xFF000000u | uint32_t{Widen6To8(d.red)} << 16 | uint32_t{Widen6To8(d.green)} << 8 |
@@ -14,16 +15,18 @@ std::array<uint32_t, 256> ArgbPalette(const Vga& vga) {
   return argb;
 }
 
-void ScaleScreen(const Vga& vga, const ScreenLayout& layout, void* pixels, int pitch) {
-  const std::array<uint32_t, 256> palette = ArgbPalette(vga);
+void ScaleRows(const Vga& vga, const Palette32& palette, const ScreenLayout& layout, int firstRow,
+               int endRow, void* picture, int pitch) {
   const uint8_t* surface = vga.Surface().data();
-  auto* base = static_cast<uint8_t*>(pixels);
+  auto* base = static_cast<uint8_t*>(picture);
   int lastRow = -1;
-  for (int j = 0; j < layout.height; ++j) {
-    auto* out = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(j) * pitch);
+  for (int j = firstRow; j < endRow; ++j) {
+    auto* out = reinterpret_cast<uint32_t*>(base + static_cast<std::ptrdiff_t>(j) * pitch);
     const int row = ScreenRowAt(j, layout.height);
     if (row == lastRow) {
-      std::memcpy(out, base + static_cast<size_t>(j - 1) * pitch, layout.width * sizeof(uint32_t));
+      // A screen row shown on several picture rows is converted once and copied.
+      std::memcpy(out, base + static_cast<std::ptrdiff_t>(j - 1) * pitch,
+                  layout.width * sizeof(uint32_t));
       continue;
     }
     lastRow = row;
@@ -33,6 +36,10 @@ void ScaleScreen(const Vga& vga, const ScreenLayout& layout, void* pixels, int p
       for (int k = 0; k < layout.scale; ++k) *out++ = colour;
     }
   }
+}
+
+void ScaleScreen(const Vga& vga, const ScreenLayout& layout, void* pixels, int pitch) {
+  ScaleRows(vga, ArgbPalette(vga), layout, 0, layout.height, pixels, pitch);
 }
 
 }  // namespace zorva::sdl

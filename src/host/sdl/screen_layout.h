@@ -24,6 +24,18 @@ constexpr int ScreenRowAt(int outputRow, int layoutHeight) {
   return (2 * outputRow + 1) * 200 / (2 * layoutHeight);
 }
 
+// The first row of the picture that shows this screen row or a later one: screen row r is
+// shown on picture rows FirstPictureRow(r) .. FirstPictureRow(r + 1) - 1.
+constexpr int FirstPictureRow(int screenRow, int layoutHeight) {
+  const int n = layoutHeight * screenRow - 100;
+  return n <= 0 ? 0 : (n + 199) / 200;
+}
+
+// A run of screen rows [begin, end) to bring up to date.
+struct RowBand {
+  int begin = 0, end = 200;
+};
+
 // The screen pixel under a window pixel; positions in the borders count as the nearest edge,
 // as a mouse driver keeps its pointer inside the screen.
 ScreenPixel WindowToScreen(const ScreenLayout& layout, int windowX, int windowY);

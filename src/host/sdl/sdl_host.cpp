@@ -14,6 +14,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "editor/device/vga.h"
 #include "host/png/png_writer.h"
@@ -136,10 +138,12 @@ class SdlHost final : public Host {
     Pump();
   }
 
+  // Events that come meanwhile wait in the display connection and SDL's queue, in order; they
+  // are taken when the sleep ends, so a burst of keys does not wake the editor once per event.
   void SleepUntil(int64_t deadline) {
-    for (int64_t now = NowMicros(); now < deadline; now = NowMicros()) {
-      SleepUntilEvent(static_cast<int>((deadline - now + 999) / 1000));
-    }
+    const int64_t now = NowMicros();
+    if (deadline > now) std::this_thread::sleep_for(std::chrono::microseconds(deadline - now));
+    Pump();
   }
 
   void Handle(const SDL_Event& event) {
@@ -226,7 +230,7 @@ class SdlHost final : public Host {
   MouseReading DriverPosition(int windowX, int windowY) const {
     int winW = 0, winH = 0, outW = 0, outH = 0;
     SDL_GetWindowSize(window_, &winW, &winH);
-    SDL_GetRendererOutputSize(presenter_->Renderer(), &outW, &outH);
+    presenter_->OutputSize(&outW, &outH);
     // Events count in window units, drawing in output pixels; they differ on high-DPI screens.
     if (winW > 0 && winH > 0 && (winW != outW || winH != outH)) {
       windowX = static_cast<int>(int64_t{windowX} * outW / winW);
@@ -245,39 +249,48 @@ class SdlHost final : public Host {
   // the pointer it draws and erases on each pass, so the content decides, not the counter.
   bool PresentIfChanged() {
     if (!screen_) return false;
-    if (!exposed_) {
-      if (screen_->Generation() == shownGeneration_) return false;
-      shownGeneration_ = screen_->Generation();
-      if (!ScreenDiffers()) return false;
-    }
-    Present();
+    if (!exposed_ && screen_->Generation() == shownGeneration_) return false;
+    shownGeneration_ = screen_->Generation();
+    bool full = exposed_;
+    for (int i = 0; i < 256 && !full; ++i) full = screen_->Dac(i) != shownDac_[i];
+    const std::vector<sdl::RowBand> bands = full ? std::vector<sdl::RowBand>{} : ChangedRows();
+    if (!full && bands.empty()) return false;
+    Present(bands, full);
     return true;
   }
 
-  bool ScreenDiffers() const {
+  // The runs of screen rows that differ from what is shown; runs only a few rows apart go
+  // together, as each run costs a request to the display of its own.
+  std::vector<sdl::RowBand> ChangedRows() const {
+    constexpr int kJoinGap = 8;
+    std::vector<sdl::RowBand> bands;
     const uint8_t* surface = screen_->Surface().data();
     for (int y = 0; y < VisibleHeight; ++y) {
-      if (std::memcmp(surface + y * SurfaceWidth, &shownPixels_[y * VisibleWidth], VisibleWidth) !=
+      if (std::memcmp(surface + y * SurfaceWidth, &shownPixels_[y * VisibleWidth], VisibleWidth) ==
           0) {
-        return true;
+        continue;
+      }
+      if (!bands.empty() && y - bands.back().end < kJoinGap) {
+        bands.back().end = y + 1;
+      } else {
+        bands.push_back({y, y + 1});
       }
     }
-    for (int i = 0; i < 256; ++i) {
-      if (screen_->Dac(i) != shownDac_[i]) return true;
-    }
-    return false;
+    return bands;
   }
 
-  void Present() {
+  void Present(const std::vector<sdl::RowBand>& bands, bool full) {
     const sdl::ScreenLayout layout = presenter_->Layout(options_.squarePixels);
-    if (!presenter_->Update(*screen_, layout)) return;
-    presenter_->Render(layout);
+    if (!presenter_->Draw(*screen_, layout, bands, full)) {
+      exposed_ = true;  // try again, whole, at the next wait
+      return;
+    }
+    presenter_->Show(layout, bands, full);
     const uint8_t* surface = screen_->Surface().data();
     for (int y = 0; y < VisibleHeight; ++y) {
       std::memcpy(&shownPixels_[y * VisibleWidth], surface + y * SurfaceWidth, VisibleWidth);
     }
     for (int i = 0; i < 256; ++i) shownDac_[i] = screen_->Dac(i);
-    shownGeneration_ = screen_->Generation();
     exposed_ = false;
     if (!ready_) SignalReady();
   }
