@@ -74,7 +74,7 @@ class SdlHost final : public Host {
       Pump();
       if (input_.HasKey()) return input_.TakeKey();
       PresentIfChanged();
-      SleepUntilEvent(-1);
+      SleepUntilEvent();
     }
   }
 
@@ -84,7 +84,7 @@ class SdlHost final : public Host {
       input_.DropMouseReadings();
       if (input_.HasKey()) return;
       PresentIfChanged();
-      SleepUntilEvent(-1);
+      SleepUntilEvent();
     }
   }
 
@@ -104,7 +104,7 @@ class SdlHost final : public Host {
       // Nothing was drawn and nothing happened since the last frame: the editor's next pass
       // would do just what this one did, so sleep until something happens rather than wake
       // up 70 times a second. (The retrace wait serves only the input wait.)
-      SleepUntilEvent(-1);
+      SleepUntilEvent();
     } else {
       SleepUntil(sdl::NextFrameBoundary(NowMicros()));
     }
@@ -130,11 +130,9 @@ class SdlHost final : public Host {
     while (SDL_PollEvent(&event)) Handle(event);
   }
 
-  // timeoutMs < 0 waits for good.
-  void SleepUntilEvent(int timeoutMs) {
+  void SleepUntilEvent() {
     SDL_Event event;
-    const int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
-    if (got) Handle(event);
+    if (SDL_WaitEvent(&event)) Handle(event);
     Pump();
   }
 
