@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # zorva's command line and headless script mode: exit codes, messages and what gets written.
 source "$(dirname "$0")/lib.bash"
-zorva="$1/apps/zorva/zorva"
+zorva="$(cd "$1" && pwd)/apps/zorva/zorva"
 cd "$work"
 usage="Syntax: ZORVA [filename] [-w:width] [-h:height]"
 

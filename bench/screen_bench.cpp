@@ -1,9 +1,11 @@
-// What the SDL window host costs. Per presented frame at several window sizes: the DAC's
+// What showing the editor costs, side by side in one run. First the editor's own full redraw
+// (RedrawScreen of a 161x161 picture) at zoom 1 and zoom 5 on the emulated screen; then what
+// the SDL window host costs per presented frame at several window sizes: the DAC's
 // conversion, the scaled rows drawn into the window's framebuffer and shown, whole and for a
 // cursor step's few rows, side by side with SDL's software renderer stretching a 320x200
 // texture. Then the real editor in a window: the
 // CPU it uses over 10 s of idling, and over 10 s of keys arriving 100 times a second.
-// Meant for an X server (Xvfb): `xvfb-run -s "-screen 0 1920x1080x24" build/bench/sdl_frame_bench`.
+// Meant for an X server (Xvfb): `xvfb-run -s "-screen 0 1920x1080x24" build/bench/screen_bench`.
 #if __has_include(<SDL.h>)
 
 #include <SDL.h>
@@ -25,8 +27,16 @@
 #include "host/sdl/frame_presenter.h"
 #include "host/sdl/frame_scaler.h"
 #include "host/sdl/sdl_host.h"
+#include "redraw_timing.h"
 
 namespace {
+
+void RedrawCosts() {
+  const double zoom1 = zorva::bench::RedrawMicroseconds(1, 2000);
+  const double zoom5 = zorva::bench::RedrawMicroseconds(5, 2000);
+  std::printf("RedrawScreen, 161x161 picture, microseconds: zoom 1 %.1f | zoom 5 %.1f | ratio %.2f\n\n",
+              zoom1, zoom5, zoom5 / zoom1);
+}
 
 using Clock = std::chrono::steady_clock;
 using zorva::Vga;
@@ -234,9 +244,10 @@ void EditorCpu() {
 
 }  // namespace
 
-// "frames" or "cpu" runs one half only.
+// "frames" or "cpu" runs one half of the window measurements only.
 int main(int argc, char** argv) {
   const std::string only = argc > 1 ? argv[1] : "";
+  RedrawCosts();
   if (only != "cpu") FrameCosts();
   if (only != "frames") EditorCpu();
   return 0;
@@ -246,8 +257,12 @@ int main(int argc, char** argv) {
 
 #include <cstdio>
 
+#include "redraw_timing.h"
+
 int main() {
-  std::puts("sdl_frame_bench: built without SDL");
+  std::printf("RedrawScreen, 161x161 picture, microseconds: zoom 1 %.1f | zoom 5 %.1f\n",
+              zorva::bench::RedrawMicroseconds(1, 2000), zorva::bench::RedrawMicroseconds(5, 2000));
+  std::puts("screen_bench: built without SDL, no window figures");
   return 0;
 }
 
