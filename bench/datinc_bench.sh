@@ -43,7 +43,7 @@ rm -f out.inc dd.out xxd.out
 row() { awk -v n="$1" -v t="$2" -v d="$t_datinc" \
   'BEGIN { printf "%-34s %9.3f s %9.2f\n", n, t / 1e6, t / d }'; }
 echo "input: 50 MiB of random bytes; output: $bytes bytes; best of $runs runs"
-printf "%-34s %11s %9s\n" "command" "time" "÷ datinc"
+printf "%-34s %11s %9s\n" "command" "time" "/ datinc"
 row "datinc input.bin out.inc" "$t_datinc"
 row "dd (same bytes from /dev/zero)" "$t_dd"
 row "dd conv=fsync (synced, as datinc)" "$t_ddsync"
