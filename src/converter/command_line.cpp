@@ -17,15 +17,12 @@ ConverterCommand Refuse(std::string message) {
 
 std::string DefaultOutputName(const std::string& input_name) {
   // The first "." of the name itself: one in a directory part ("..\BALL.SPR", "./ball.spr")
-  // would otherwise cut the name down to ".INC".
+  // would otherwise cut the name down to ".INC". The new name is in capitals, as DOS gave it;
+  // the directory part stays as typed, since on Linux another spelling can be another folder.
   std::string_view directory = dosfs::DirectoryPart(input_name);
   std::string_view name = dosfs::LastComponent(input_name);
   std::string_view stem = name.substr(0, name.find('.'));
-  bool has_small =
-      std::any_of(stem.begin(), stem.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-  bool has_capital =
-      std::any_of(stem.begin(), stem.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-  return std::string(directory) + std::string(stem) + (has_small && !has_capital ? ".inc" : ".INC");
+  return std::string(directory) + dosfs::ToCapitals(stem) + ".INC";
 }
 
 ConverterCommand ParseConverterCommandLine(const std::vector<std::string>& args) {

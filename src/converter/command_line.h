@@ -18,7 +18,7 @@ struct ConverterCommand {
 };
 
 // The output name when none is given: the input name up to the first "." of its last
-// component, then ".INC" (".inc" after a name typed in small letters only).
+// component in capitals, then ".INC".
 std::string DefaultOutputName(const std::string& input_name);
 
 // args are the arguments after the program name.

@@ -120,13 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "File not found: GFX/.HIDDEN.SPR\n",
                     1},
         CommandCase{"OnlyTheOutputMatches", {"*.INC", "data.inc"}, "File not found: *.INC\n", 1},
-        CommandCase{"OneFileDefaultName", {"sprite.spr"}, "", 0, "sprite.inc", {"spritespr"}},
+        CommandCase{"OneFileDefaultName", {"sprite.spr"}, "", 0, "SPRITE.INC", {"spritespr"}},
         CommandCase{"CapitalsDefaultName", {"A.BIN"}, "", 0, "A.INC", {"ABIN"}},
         CommandCase{
             "TypedCaseOpensTheFile", {"SPRITE.SPR", "s.inc"}, "", 0, "s.inc", {"spritespr"}},
         CommandCase{"OutputWithoutExtension", {"A.BIN", "OUT"}, "", 0, "OUT", {"ABIN"}},
         CommandCase{
-            "DefaultNameKeepsTheDirectory", {"./gfx/ball.spr"}, "", 0, "gfx/ball.inc", {"ballspr"}},
+            "DefaultNameKeepsTheDirectory", {"./gfx/ball.spr"}, "", 0, "gfx/BALL.INC", {"ballspr"}},
         CommandCase{"WildcardInDirectory",
                     {"GFX\\*.SPR", "ALL.INC"},
                     "",
