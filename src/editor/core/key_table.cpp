@@ -1,5 +1,6 @@
 #include "editor/core/key_table.h"
 
+#include "editor/commands/mark.h"
 #include "editor/commands/pixels.h"
 #include "editor/commands/shades.h"
 #include "editor/core/loop_commands.h"
@@ -36,6 +37,7 @@ constexpr KeyRow Extended[] = {
     /* F2                */ {0x3C,  Undo,                 Screen},
     /* F3                */ {0x3D,  LoadPictureReplace,   Screen},
     /* F4                */ {0x3E,  SavePlanes,           Screen},
+    /* F5                */ {0x3F,  SetMark,              None},
     /* F7                */ {0x41,  LighterBlock,         Screen},
     /* Home              */ {0x47,  MoveCursor,           None},
     /* Up                */ {0x48,  MoveCursor,           None},

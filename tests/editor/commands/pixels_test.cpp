@@ -51,8 +51,10 @@ TEST_F(PixelCommands, LighterAndDarkerStayInTheirGroupOverTheBlock) {
   const uint8_t values[] = {7, 8, 15};
   for (int x = 0; x < 3; ++x) e().Image.at(x, 1) = values[x];
   e().Image.at(3, 1) = 8;  // outside the block
-  e().MarkX = 2, e().MarkY = 1;
-  e().CursorX = 0, e().CursorY = 1;
+  e().CursorX = 2, e().CursorY = 1;
+  Key(0, 0x3F);  // F5 marks (2, 1)
+  Key(0, 0x4B);
+  Key(0, 0x4B);  // the cursor on (0, 1)
   Key(0, 0x41);  // F7
   RunTurns();
   EXPECT_EQ(e().Image.at(0, 1), 7);
