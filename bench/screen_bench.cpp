@@ -34,8 +34,9 @@ namespace {
 void RedrawCosts() {
   const double zoom1 = zorva::bench::RedrawMicroseconds(1, 2000);
   const double zoom5 = zorva::bench::RedrawMicroseconds(5, 2000);
-  std::printf("RedrawScreen, 161x161 picture, microseconds: zoom 1 %.1f | zoom 5 %.1f | ratio %.2f\n\n",
-              zoom1, zoom5, zoom5 / zoom1);
+  std::printf(
+      "RedrawScreen, 161x161 picture, microseconds: zoom 1 %.1f | zoom 5 %.1f | ratio %.2f\n\n",
+      zoom1, zoom5, zoom5 / zoom1);
 }
 
 using Clock = std::chrono::steady_clock;

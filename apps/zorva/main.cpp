@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "run_options.h"
 #include "editor/core/command_line.h"
 #include "editor/core/editor.h"
 #include "editor/core/editor_loop.h"
@@ -17,6 +16,7 @@
 #include "host/files/dos_file_service.h"
 #include "host/png/png_writer.h"
 #include "host/script/script_host.h"
+#include "run_options.h"
 #ifdef ZORVA_WITH_SDL
 #include "host/sdl/sdl_host.h"
 #endif

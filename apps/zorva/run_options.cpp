@@ -52,7 +52,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
 
 bool CanWriteFileAt(const std::string& path, std::string* why) {
   const size_t slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const std::string dir =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
   if (path.empty() || path.back() == '/') {
     *why = "not a file name";
     return false;
@@ -72,7 +73,8 @@ void WarnAboutSizes(const zorva::CommandLine& cl) {
   auto warn = [](const char* what, std::optional<int16_t> typed, int16_t start) {
     int16_t size = start;
     if (zorva::FitCommandLineSize(typed, &size))
-      std::cerr << "zorva: " << what << " " << *typed << " is outside 1..161, using " << size << "\n";
+      std::cerr << "zorva: " << what << " " << *typed << " is outside 1..161, using " << size
+                << "\n";
   };
   warn("width", cl.width, 32);
   warn("height", cl.height, 24);

@@ -2,7 +2,6 @@
 // and a read with nothing left fails the test instead of blocking.
 #pragma once
 
-
 #include <deque>
 
 #include "editor/device/host.h"

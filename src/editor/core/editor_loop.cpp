@@ -19,10 +19,17 @@ constexpr uint8_t TabScan = 0x0F;
 
 void ApplyRefresh(Editor& e, Refresh refresh) {
   switch (refresh) {
-    case Refresh::None: break;
-    case Refresh::Status: DrawColourStatus(e); break;
-    case Refresh::Grid: DrawGrid(e, e.TextColour, true); break;
-    case Refresh::Screen: RedrawScreen(e); break;
+    case Refresh::None:
+      break;
+    case Refresh::Status:
+      DrawColourStatus(e);
+      break;
+    case Refresh::Grid:
+      DrawGrid(e, e.TextColour, true);
+      break;
+    case Refresh::Screen:
+      RedrawScreen(e);
+      break;
   }
 }
 

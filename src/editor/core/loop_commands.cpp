@@ -48,10 +48,10 @@ void MoveCursor(Editor& e) {
 
 void SetZoom(Editor& e) {
   e.Zoom = static_cast<int16_t>(e.KeyScan - 0x77);
-  e.LastViewColumn = static_cast<int16_t>(
-      std::min<int>(e.ImageWidth - e.ViewX - 1, layout::GridWidth / e.Zoom));
-  e.LastViewRow = static_cast<int16_t>(
-      std::min<int>(e.ImageHeight - e.ViewY - 1, layout::GridHeight / e.Zoom));
+  e.LastViewColumn =
+      static_cast<int16_t>(std::min<int>(e.ImageWidth - e.ViewX - 1, layout::GridWidth / e.Zoom));
+  e.LastViewRow =
+      static_cast<int16_t>(std::min<int>(e.ImageHeight - e.ViewY - 1, layout::GridHeight / e.Zoom));
   FollowCursor(e);
 }
 

@@ -20,8 +20,6 @@ struct Picture {
   bool operator==(const Picture&) const = default;
 };
 
-constexpr bool InBuffer(int x, int y) {
-  return x >= 0 && x < MaxSide && y >= 0 && y < MaxSide;
-}
+constexpr bool InBuffer(int x, int y) { return x >= 0 && x < MaxSide && y >= 0 && y < MaxSide; }
 
 }  // namespace zorva

@@ -14,7 +14,8 @@ namespace zorva {
 void ClearInfoLine(Editor& e);
 // The edited text in capitals, or an empty text when the user pressed Esc.
 std::string ReadLine(Editor& e, int x, int y, int maximum, std::string_view initial);
-void AskNumber(Editor& e, std::string_view prompt, int16_t& variable, int16_t lowest, int16_t highest);
+void AskNumber(Editor& e, std::string_view prompt, int16_t& variable, int16_t lowest,
+               int16_t highest);
 bool ConfirmQuit(Editor& e);
 
 }  // namespace zorva

@@ -14,7 +14,8 @@ inline constexpr uint8_t Transparent = 255;  // as a background: draw the ink on
 inline constexpr uint8_t HelpColumnTab = 0xFD;
 inline constexpr uint8_t HelpLineEnd = 0xFE;
 
-void DrawText(Editor& e, int x, int y, std::string_view text, uint8_t foreground, uint8_t background);
+void DrawText(Editor& e, int x, int y, std::string_view text, uint8_t foreground,
+              uint8_t background);
 void DrawHelpText(Editor& e, std::string_view text);
 void ClearAndHome(Editor& e);
 void SetTextPosition(Editor& e, int column, int line);

@@ -31,7 +31,8 @@ void Vga::FillBox(int x, int y, int width, int height, uint8_t colour) {
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
   const int x1 = std::min(x + width, SurfaceWidth), y1 = std::min(y + height, SurfaceHeight);
   for (int row = y0; row < y1; ++row) {
-    if (x0 < x1) std::fill(&surface_[row * SurfaceWidth + x0], &surface_[row * SurfaceWidth + x1], colour);
+    if (x0 < x1)
+      std::fill(&surface_[row * SurfaceWidth + x0], &surface_[row * SurfaceWidth + x1], colour);
   }
   ++generation_;
 }

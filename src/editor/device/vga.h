@@ -8,7 +8,7 @@
 
 namespace zorva {
 
-inline constexpr int SurfaceWidth = 384;   // 96 bytes per plane row, four planes
+inline constexpr int SurfaceWidth = 384;  // 96 bytes per plane row, four planes
 inline constexpr int SurfaceHeight = 200;
 inline constexpr int VisibleWidth = 320;
 inline constexpr int VisibleHeight = 200;

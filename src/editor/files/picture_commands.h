@@ -10,11 +10,11 @@ void LoadPictureReplace(Editor& e);   // F3
 void LoadPictureSkipZero(Editor& e);  // Alt-F3
 void LoadPictureAdd(Editor& e);       // Ctrl-F3
 
-void SavePlanes(Editor& e);     // F4: with a four-plane assembler source
-void SaveAndExit(Editor& e);    // Alt-X: picture only, then quit when it worked
-void SaveC(Editor& e);          // Shift-F4
-void SavePascal(Editor& e);     // Ctrl-F4: assembler source in row order
-void SaveInline(Editor& e);     // Alt-F4
+void SavePlanes(Editor& e);   // F4: with a four-plane assembler source
+void SaveAndExit(Editor& e);  // Alt-X: picture only, then quit when it worked
+void SaveC(Editor& e);        // Shift-F4
+void SavePascal(Editor& e);   // Ctrl-F4: assembler source in row order
+void SaveInline(Editor& e);   // Alt-F4
 
 void NextNumberedFile(Editor& e);      // Ctrl-PgUp
 void PreviousNumberedFile(Editor& e);  // Ctrl-PgDn

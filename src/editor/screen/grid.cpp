@@ -10,7 +10,8 @@ void ComputeViewSize(Editor& e) {
   e.MaxViewRows = static_cast<int16_t>(layout::GridHeight / e.Zoom + 1);
   e.LastViewColumn = static_cast<int16_t>(e.ImageWidth - e.ViewX - 1);
   e.LastViewRow = static_cast<int16_t>(e.ImageHeight - e.ViewY - 1);
-  if (e.LastViewColumn >= e.MaxViewColumns) e.LastViewColumn = static_cast<int16_t>(e.MaxViewColumns - 1);
+  if (e.LastViewColumn >= e.MaxViewColumns)
+    e.LastViewColumn = static_cast<int16_t>(e.MaxViewColumns - 1);
   if (e.LastViewRow >= e.MaxViewRows) e.LastViewRow = static_cast<int16_t>(e.MaxViewRows - 1);
 }
 

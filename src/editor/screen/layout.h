@@ -3,7 +3,7 @@
 
 namespace zorva::layout {
 
-inline constexpr int GridLeft = 1, GridTop = 5;     // top-left pixel of the first cell
+inline constexpr int GridLeft = 1, GridTop = 5;  // top-left pixel of the first cell
 inline constexpr int GridWidth = 260, GridHeight = 160;
 inline constexpr int MarkColumnX = 269;
 inline constexpr int PanelLeft = 270, PanelTop = 4, PanelRight = 319, PanelBottom = 197;

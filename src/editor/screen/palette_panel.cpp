@@ -21,7 +21,8 @@ void DrawSwatch(Editor& e, uint8_t index, bool framed, bool dotted) {
   const int sx = SwatchSize * (index % 8), sy = SwatchSize * (index / 8);
   e.vga.FillBox(SwatchLeft + sx, SwatchTop + sy, SwatchSize, SwatchSize, index);
   if (framed)
-    DrawFrame(e, 270 + sx, 4 + sy, 277 + sx, 11 + sy, dotted ? e.TextColour + Dotted : e.TextColour);
+    DrawFrame(e, 270 + sx, 4 + sy, 277 + sx, 11 + sy,
+              dotted ? e.TextColour + Dotted : e.TextColour);
 }
 
 }  // namespace zorva

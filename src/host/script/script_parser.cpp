@@ -66,7 +66,8 @@ std::optional<PcKey> NamedKey(const std::string& name) {
     auto n = Number(std::string_view(name).substr(1));
     if (n && *n >= 1 && *n <= 10) return PcKey{static_cast<uint8_t>(sc::F1 + *n - 1)};
   }
-  if (name.size() == 3 && name.compare(0, 2, "kp") == 0 && std::isdigit(static_cast<unsigned char>(name[2])))
+  if (name.size() == 3 && name.compare(0, 2, "kp") == 0 &&
+      std::isdigit(static_cast<unsigned char>(name[2])))
     return PcKey{sc::KeypadDigit(name[2] - '0')};
   return std::nullopt;
 }
@@ -126,8 +127,7 @@ class Parser {
   bool ParsePair(const std::vector<std::string_view>& w, int n) {
     if (w.size() != 3) return Fail(n, "pair needs two numbers");
     auto c = Number(w[1]), s = Number(w[2]);
-    if (!c || !s || *c < 0 || *c > 255 || *s < 0 || *s > 255)
-      return Fail(n, "bad number in pair");
+    if (!c || !s || *c < 0 || *c > 255 || *s < 0 || *s > 255) return Fail(n, "bad number in pair");
     Event e = Make(Event::Kind::Key, n);
     e.pair = {static_cast<uint8_t>(*c), static_cast<uint8_t>(*s)};
     events_.push_back(e);

@@ -16,11 +16,11 @@ struct Event {
   enum class Kind : uint8_t { Key, Mouse, Caps, NumLock, Hold };
   Kind kind = Kind::Key;
   int line = 0;
-  KeyPair pair;            // Key
-  uint8_t keyShift = 0;    // Key: shift flag bits held while the editor handles it
-  MouseReading mouse;      // Mouse: driver units
-  bool on = false;         // Caps, NumLock
-  uint8_t hold = 0;        // Hold: shift flag bits held from here on
+  KeyPair pair;          // Key
+  uint8_t keyShift = 0;  // Key: shift flag bits held while the editor handles it
+  MouseReading mouse;    // Mouse: driver units
+  bool on = false;       // Caps, NumLock
+  uint8_t hold = 0;      // Hold: shift flag bits held from here on
 };
 
 struct ParseResult {

@@ -1,6 +1,7 @@
+#include "editor/core/command_line.h"
+
 #include <gtest/gtest.h>
 
-#include "editor/core/command_line.h"
 #include "editor/core/dos_number.h"
 
 namespace zorva {
@@ -44,7 +45,7 @@ TEST(CommandLine, Cases) {
 
 TEST(DosInteger, Cases) {
   const std::pair<const char*, int16_t> cases[] = {
-      {"160", 160}, {"$A0", 160}, {"$a0", 160}, {"  +5", 5}, {"-5", -5}, {"", 0},
+      {"160", 160}, {"$A0", 160}, {"$a0", 160}, {"  +5", 5}, {"-5", -5},        {"", 0},
       {"1X", 0},    {"$", 0},     {"+", 0},     {"12 ", 0},  {"40000", -25536}, {"$FFFF", -1},
   };
   for (auto [text, value] : cases) EXPECT_EQ(ParseDosInteger(text), value) << '"' << text << '"';
@@ -57,7 +58,7 @@ TEST(CommandLine, SizesOutsideThePictureBuffersAreBroughtIntoRange) {
     bool changed;
   };
   const Case cases[] = {
-      {{}, 32, false}, {40, 40, false}, {1, 1, false},   {161, 161, false},
+      {{}, 32, false},  {40, 40, false},  {1, 1, false}, {161, 161, false},
       {162, 161, true}, {500, 161, true}, {0, 32, true}, {-4, 32, true},
   };
   for (const Case& c : cases) {

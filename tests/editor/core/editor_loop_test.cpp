@@ -20,9 +20,9 @@ TEST_F(LoopTest, CursorKeysMoveAndWrap) {
     int fromX, fromY, x, y;
   };
   const Case cases[] = {
-      {Left, 0, 0, 31, 0},   {Right, 31, 5, 0, 5},   {Right, 3, 3, 4, 3},  {Up, 0, 0, 0, 23},
-      {Down, 0, 23, 0, 0},   {PgDn, 1, 1, 2, 2},     {0x47, 0, 0, 31, 23}, {0x49, 31, 0, 0, 23},
-      {0x4F, 4, 4, 3, 5},
+      {Left, 0, 0, 31, 0},  {Right, 31, 5, 0, 5}, {Right, 3, 3, 4, 3},
+      {Up, 0, 0, 0, 23},    {Down, 0, 23, 0, 0},  {PgDn, 1, 1, 2, 2},
+      {0x47, 0, 0, 31, 23}, {0x49, 31, 0, 0, 23}, {0x4F, 4, 4, 3, 5},
   };
   for (const Case& c : cases) {
     e().CursorX = static_cast<int16_t>(c.fromX);

@@ -1,6 +1,7 @@
+#include "editor/core/undo.h"
+
 #include <gtest/gtest.h>
 
-#include "editor/core/undo.h"
 #include "support/editor_fixture.h"
 
 namespace zorva::testing {

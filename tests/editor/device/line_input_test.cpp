@@ -1,6 +1,7 @@
+#include "editor/device/line_input.h"
+
 #include <gtest/gtest.h>
 
-#include "editor/device/line_input.h"
 #include "editor/device/text.h"
 #include "support/editor_fixture.h"
 
@@ -90,7 +91,7 @@ TEST_F(LineInputTest, AskNumberAsksUntilInRange) {
 
 TEST_F(LineInputTest, ConfirmQuitAnswers) {
   const std::pair<KeyPair, bool> cases[] = {
-      {{'y', 0x15}, true}, {{'Y', 0x15}, true}, {{'n', 0x31}, false},
+      {{'y', 0x15}, true},    {{'Y', 0x15}, true},  {{'n', 0x31}, false},
       {{Enter, 0x1C}, false}, {{Esc, 0x01}, false}, {{0, 0x3B}, false},
   };
   for (auto [key, yes] : cases) {

@@ -1,7 +1,8 @@
+#include "editor/device/mouse.h"
+
 #include <gtest/gtest.h>
 
 #include "editor/device/keyboard.h"
-#include "editor/device/mouse.h"
 #include "editor/screen/redraw.h"
 #include "support/editor_fixture.h"
 

@@ -1,7 +1,8 @@
+#include "editor/device/text.h"
+
 #include <gtest/gtest.h>
 
 #include "editor/device/font.h"
-#include "editor/device/text.h"
 #include "support/editor_fixture.h"
 
 namespace zorva::testing {

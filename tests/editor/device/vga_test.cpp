@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "editor/device/vga.h"
+
+#include <gtest/gtest.h>
 
 namespace zorva {
 namespace {
@@ -67,8 +67,8 @@ TEST(Vga, SetColourChangesOneEntryOfATable) {
   vga.SetAllColours(table);
   vga.SetColour(7, 63, 0, 0);
   for (int i = 0; i < 256; ++i) {
-    const DacEntry want = i == 7 ? DacEntry{63, 0, 0}
-                                 : DacEntry{table[3 * i], table[3 * i + 1], table[3 * i + 2]};
+    const DacEntry want =
+        i == 7 ? DacEntry{63, 0, 0} : DacEntry{table[3 * i], table[3 * i + 1], table[3 * i + 2]};
     EXPECT_EQ(vga.Dac(i), want) << i;
   }
 }

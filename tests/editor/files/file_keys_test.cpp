@@ -100,7 +100,8 @@ TEST_F(FileKeys, SavePromptsStartWithTheFileName) {
     RunTurns();  // stops at the prompt, waiting for the answer
     std::string field = "BALL.SPR_" + std::string(18, ' ');
     field.resize(c.length + 1);
-    EXPECT_TRUE(Shows(c.prompt + std::string((c.fieldX - 44) / 8 - std::string(c.prompt).size(), ' ') + field))
+    EXPECT_TRUE(Shows(c.prompt +
+                      std::string((c.fieldX - 44) / 8 - std::string(c.prompt).size(), ' ') + field))
         << c.prompt;
     host.Type(Esc, 0x01);
     RunTurns();

@@ -1,6 +1,7 @@
+#include "editor/palette/palette_model.h"
+
 #include <gtest/gtest.h>
 
-#include "editor/palette/palette_model.h"
 #include "support/editor_fixture.h"
 
 namespace zorva::testing {
@@ -26,7 +27,7 @@ class PaletteTest : public EditorTest {
 
 TEST_F(PaletteTest, StartsWithTheCubeOnScreen) {
   const std::pair<int, DacEntry> cases[] = {
-      {0, {0, 0, 0}},    {1, {12, 0, 0}},     {6, {0, 12, 0}},   {36, {0, 0, 12}},
+      {0, {0, 0, 0}},      {1, {12, 0, 0}},     {6, {0, 12, 0}},  {36, {0, 0, 12}},
       {129, {37, 37, 37}}, {215, {62, 62, 62}}, {216, {0, 0, 0}}, {255, {0, 0, 0}},
   };
   for (auto [i, want] : cases) EXPECT_EQ(Entry(e(), i), want) << i;
@@ -43,7 +44,8 @@ TEST_F(PaletteTest, WSwitchesBetweenTheUserPaletteAndTheCube) {
   for (int i = 0; i < 256; ++i) ASSERT_EQ(e().vga.Dac(i), (DacEntry{0, 0, 0}));
   EXPECT_EQ(e().FrameColour, 7);
   EXPECT_EQ(e().TextColour, 15);
-  for (int i = 0; i < 256; ++i) SetPaletteEntry(e(), static_cast<uint8_t>(i), i % 64, 63 - i % 64, 5);
+  for (int i = 0; i < 256; ++i)
+    SetPaletteEntry(e(), static_cast<uint8_t>(i), i % 64, 63 - i % 64, 5);
   const ColourTable user = e().Palette;
   Key('W', 0x11);
   Key('w', 0x11);

@@ -1,6 +1,7 @@
+#include "editor/screen/follow_cursor.h"
+
 #include <gtest/gtest.h>
 
-#include "editor/screen/follow_cursor.h"
 #include "editor/screen/grid.h"
 #include "support/editor_fixture.h"
 
@@ -62,11 +63,8 @@ TEST_F(FollowCursorTest, WrapsAtTheEdges) {
     int wantX, wantY, wantViewX;
   };
   const Case cases[] = {
-      {32, 24, -1, 0, 31, 0, 0},
-      {100, 24, -1, 0, 99, 0, 100 - 53},
-      {32, 24, 32, 5, 0, 5, 0},
-      {32, 24, 3, -1, 3, 23, 0},
-      {32, 24, 3, 24, 3, 0, 0},
+      {32, 24, -1, 0, 31, 0, 0}, {100, 24, -1, 0, 99, 0, 100 - 53}, {32, 24, 32, 5, 0, 5, 0},
+      {32, 24, 3, -1, 3, 23, 0}, {32, 24, 3, 24, 3, 0, 0},
   };
   for (const Case& c : cases) {
     Picture(c.w, c.h);

@@ -46,8 +46,10 @@ constexpr uint8_t Frame = 129, Text = 215, Fore = 15;
 Canvas StartScreen(int zoom) {
   Canvas c;
   c.Outline(270, 4, 319, 197, Frame);
-  for (int i = 0; i < 256; ++i) c.Fill(271 + 6 * (i % 8), 5 + 6 * (i / 8), 6, 6, static_cast<uint8_t>(i));
-  c.Outline(270 + 6 * (Fore % 8), 4 + 6 * (Fore / 8), 277 + 6 * (Fore % 8), 11 + 6 * (Fore / 8), Text);
+  for (int i = 0; i < 256; ++i)
+    c.Fill(271 + 6 * (i % 8), 5 + 6 * (i / 8), 6, 6, static_cast<uint8_t>(i));
+  c.Outline(270 + 6 * (Fore % 8), 4 + 6 * (Fore / 8), 277 + 6 * (Fore % 8), 11 + 6 * (Fore / 8),
+            Text);
   c.Outline(0, 176, 35, 197, Frame);
   c.Fill(1, 177, 34, 20, 0);
   c.Fill(5, 181, 26, 12, Fore);

@@ -80,7 +80,8 @@ TEST_F(StatusTest, CursorBoxRestoresWhatItCovered) {
     // Only the cell itself changed: it now shows the picture pixel.
     for (int y = 0; y < 60; ++y)
       for (int x = 0; x < 60; ++x) {
-        const bool cell = x >= 1 + 2 * zoom && x < 1 + 3 * zoom && y >= 5 + zoom && y < 5 + 2 * zoom;
+        const bool cell =
+            x >= 1 + 2 * zoom && x < 1 + 3 * zoom && y >= 5 + zoom && y < 5 + 2 * zoom;
         ASSERT_EQ(after[y * SurfaceWidth + x], cell ? 99 : before[y * SurfaceWidth + x])
             << "zoom " << zoom << " at " << x << "," << y;
       }

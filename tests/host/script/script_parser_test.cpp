@@ -1,7 +1,8 @@
+#include "host/script/script_parser.h"
+
 #include <gtest/gtest.h>
 
 #include "host/script/script_host.h"
-#include "host/script/script_parser.h"
 
 namespace zorva::script {
 namespace {
@@ -16,15 +17,15 @@ struct KeyCase {
 
 TEST(ScriptParser, KeyLinesGiveTheBiosPairs) {
   const KeyCase cases[] = {
-      {"F1", {0, 0x3B}, 0},          {"Shift+F1", {0, 0x54}, L},     {"Esc", {27, 0x01}, 0},
-      {"enter", {13, 0x1C}, 0},      {"Tab", {9, 0x0F}, 0},          {"Shift+Tab", {0, 0x0F}, L},
-      {"Backspace", {8, 0x0E}, 0},   {"Space", {32, 0x39}, 0},       {"Right", {0, 0x4D}, 0},
-      {"RShift+Right", {0, 0x4D}, R}, {"Ctrl+Right", {0, 0x74}, 0},  {"Ctrl+Home", {0, 0x77}, 0},
-      {"Alt+1", {0, 0x78}, 0},       {"Alt+Minus", {0, 0x82}, 0},    {"Ctrl+h", {8, 0x23}, 0},
-      {"x", {'x', 0x2D}, 0},         {"C", {'C', 0x2E}, L},          {"#", {'#', 0x04}, L},
-      {"/", {'/', 0x35}, 0},         {"Shift+c", {'C', 0x2E}, L},    {"KP6", {0, 0x4D}, 0},
-      {"Shift+KP6", {'6', 0x4D}, L}, {"Alt+F4", {0, 0x6B}, 0},       {"+", {'+', 0x0D}, L},
-      {"pair 0 0x54", {0, 0x54}, 0}, {"Ctrl+PgUp", {0, 0x84}, 0},    {"Ins", {0, 0x52}, 0},
+      {"F1", {0, 0x3B}, 0},           {"Shift+F1", {0, 0x54}, L},   {"Esc", {27, 0x01}, 0},
+      {"enter", {13, 0x1C}, 0},       {"Tab", {9, 0x0F}, 0},        {"Shift+Tab", {0, 0x0F}, L},
+      {"Backspace", {8, 0x0E}, 0},    {"Space", {32, 0x39}, 0},     {"Right", {0, 0x4D}, 0},
+      {"RShift+Right", {0, 0x4D}, R}, {"Ctrl+Right", {0, 0x74}, 0}, {"Ctrl+Home", {0, 0x77}, 0},
+      {"Alt+1", {0, 0x78}, 0},        {"Alt+Minus", {0, 0x82}, 0},  {"Ctrl+h", {8, 0x23}, 0},
+      {"x", {'x', 0x2D}, 0},          {"C", {'C', 0x2E}, L},        {"#", {'#', 0x04}, L},
+      {"/", {'/', 0x35}, 0},          {"Shift+c", {'C', 0x2E}, L},  {"KP6", {0, 0x4D}, 0},
+      {"Shift+KP6", {'6', 0x4D}, L},  {"Alt+F4", {0, 0x6B}, 0},     {"+", {'+', 0x0D}, L},
+      {"pair 0 0x54", {0, 0x54}, 0},  {"Ctrl+PgUp", {0, 0x84}, 0},  {"Ins", {0, 0x52}, 0},
   };
   for (const KeyCase& c : cases) {
     const ParseResult r = ParseScript(c.line);
@@ -62,7 +63,8 @@ TEST(ScriptParser, TextTypesEachCharacter) {
 }
 
 TEST(ScriptParser, CommentsBlankLinesAndMouse) {
-  const ParseResult r = ParseScript("# a comment\n\n  \nclick 10 20\nmouse 5 6 left right\nclick 1 2 right\n");
+  const ParseResult r =
+      ParseScript("# a comment\n\n  \nclick 10 20\nmouse 5 6 left right\nclick 1 2 right\n");
   ASSERT_EQ(r.error, "");
   ASSERT_EQ(r.events.size(), 5u);
   EXPECT_EQ(r.events[0].mouse.x, 20) << "driver units are two per pixel";
