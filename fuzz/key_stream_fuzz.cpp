@@ -1,0 +1,56 @@
+// Any stream of keys, shift states and mouse passes through the whole editor, with a picture
+// and a palette file to load: no crash, and between turns the cursor stays on the picture, the
+// size in 1..161, the zoom in 1..9 and the queue of pairs within its 255 bytes.
+// Input: records of four bytes — kind, character, scan code, shift flags — where a mouse
+// record uses the bytes as x, y and buttons.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "../tests/support/memory_files.h"
+#include "../tests/support/test_host.h"
+#include "editor/core/command_line.h"
+#include "editor/core/editor.h"
+#include "editor/core/editor_loop.h"
+#include "editor/core/startup.h"
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  zorva::testing::TestHost host;
+  zorva::testing::MemoryFiles files;
+  host.mouse_present = true;
+  files.Put("A", zorva::testing::MemoryFiles::Bytes{3, 2, 1, 2, 3, 4, 5, 6});
+  files.Put("P.PAL", zorva::testing::MemoryFiles::Bytes(700, 77));
+  for (size_t i = 0; i + 4 <= size; i += 4) {
+    const uint8_t kind = data[i], a = data[i + 1], b = data[i + 2], c = data[i + 3];
+    if (kind & 1) {
+      host.mouse.push_back({(a % 160) * 4, b % 200, (c & 1) != 0, (c & 2) != 0});
+    } else {
+      host.Type(a, b, static_cast<uint8_t>(c & 0x43));
+    }
+  }
+  auto e = std::make_unique<zorva::Editor>(host, files);
+  try {
+    zorva::StartEditor(*e, zorva::ParseCommandLine({"A"}));
+    e->QuitRequested = false;
+    while (!e->QuitRequested) {
+      zorva::EditorTurn(*e);
+      Check(e->ImageWidth >= 1 && e->ImageWidth <= zorva::MaxSide);
+      Check(e->ImageHeight >= 1 && e->ImageHeight <= zorva::MaxSide);
+      Check(e->CursorX >= 0 && e->CursorX < e->ImageWidth);
+      Check(e->CursorY >= 0 && e->CursorY < e->ImageHeight);
+      Check(e->Zoom >= 1 && e->Zoom <= 9);
+      Check(e->PendingKeys.size() <= zorva::MaxPendingKeys);
+      Check(!(e->InsertMode && e->DeleteMode));
+    }
+  } catch (const zorva::HostInputEnded&) {
+  }
+  return 0;
+}
