@@ -13,14 +13,9 @@
 #include "editor/core/editor.h"
 #include "editor/core/editor_loop.h"
 #include "editor/core/startup.h"
+#include "fuzz_check.h"
 
-namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zorva::testing::TestHost host;

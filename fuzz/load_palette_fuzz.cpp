@@ -8,14 +8,9 @@
 #include "../tests/support/test_host.h"
 #include "editor/core/editor.h"
 #include "editor/files/palette_file.h"
+#include "fuzz_check.h"
 
-namespace {
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
-
-}  // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zorva::testing::TestHost host;

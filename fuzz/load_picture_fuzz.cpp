@@ -10,14 +10,12 @@
 #include "../tests/support/test_host.h"
 #include "editor/core/editor.h"
 #include "editor/files/picture_file.h"
+#include "fuzz_check.h"
 
 namespace {
 
+using fuzz::Check;
 using zorva::MaxSide;
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
 
 uint8_t FileByte(const uint8_t* file, size_t size, size_t offset) {
   return offset < size ? file[offset] : 26;

@@ -35,21 +35,16 @@ void RunEditor(Editor& e, const CommandLine& cl) {
 }
 
 int RunScript(const RunOptions& options, const CommandLine& cl) {
-  std::string text;
-  if (options.scriptFile == "-") {
-    std::ostringstream s;
-    s << std::cin.rdbuf();
-    text = s.str();
-  } else {
-    std::ifstream in(options.scriptFile, std::ios::binary);
-    if (!in) {
-      std::cerr << "zorva: cannot read script " << options.scriptFile << "\n";
-      return 2;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
+  std::ifstream file;
+  if (options.scriptFile != "-") file.open(options.scriptFile, std::ios::binary);
+  std::istream& in = options.scriptFile == "-" ? std::cin : file;
+  if (!in) {
+    std::cerr << "zorva: cannot read script " << options.scriptFile << "\n";
+    return 2;
   }
+  std::ostringstream read;
+  read << in.rdbuf();
+  const std::string text = read.str();
   script::ParseResult parsed = script::ParseScript(text);
   if (!parsed.error.empty()) {
     std::cerr << "zorva: script " << options.scriptFile << ": " << parsed.error << "\n";

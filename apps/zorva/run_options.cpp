@@ -76,6 +76,6 @@ void WarnAboutSizes(const zorva::CommandLine& cl) {
       std::cerr << "zorva: " << what << " " << *typed << " is outside 1..161, using " << size
                 << "\n";
   };
-  warn("width", cl.width, 32);
-  warn("height", cl.height, 24);
+  warn("width", cl.width, zorva::StartImageWidth);
+  warn("height", cl.height, zorva::StartImageHeight);
 }

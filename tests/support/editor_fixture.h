@@ -11,6 +11,7 @@
 #include "editor/core/editor.h"
 #include "editor/core/editor_loop.h"
 #include "editor/core/startup.h"
+#include "editor/device/text.h"
 #include "support/memory_files.h"
 #include "support/test_host.h"
 
@@ -44,6 +45,22 @@ class EditorTest : public ::testing::Test {
   void Key(uint8_t ch, uint8_t scan, uint8_t flags = 0) { host.Type(ch, scan, flags); }
 
   uint8_t Screen(int x, int y) const { return editor->vga.GetPixel(x, y); }
+
+  // The screen as it would be with draw done on top of it now; the editor's screen is left as
+  // it is. Equal to the screen when what draw draws is already shown.
+  template <typename Draw>
+  Vga DrawnOver(Draw draw) {
+    Vga copy = editor->vga;
+    std::swap(copy, editor->vga);
+    draw(*editor);
+    std::swap(copy, editor->vga);
+    return copy;
+  }
+  // Whether text drawn at (x, y) in the text colour on colour 0 is what the screen shows.
+  bool ShowsText(int x, int y, const std::string& text) {
+    return DrawnOver([&](Editor& ed) { DrawText(ed, x, y, text, ed.TextColour, 0); }).Surface() ==
+           editor->vga.Surface();
+  }
 
   TestHost host;
   MemoryFiles files;

@@ -9,6 +9,9 @@
 
 namespace zorva {
 
+// The size of a new picture when the command line names none.
+inline constexpr int16_t StartImageWidth = 32, StartImageHeight = 24;
+
 inline constexpr const char* UsageLine = "Syntax: ZORVA [filename] [-w:width] [-h:height]";
 
 struct CommandLine {

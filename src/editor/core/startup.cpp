@@ -30,8 +30,8 @@ void StartEditor(Editor& e, const CommandLine& commandLine) {
   ResetMouse(e);
   e.SpareImage = std::make_unique<Picture>();
   e.Random.seed(e.host.ClockSeed());
-  e.ImageWidth = 32;
-  e.ImageHeight = 24;
+  e.ImageWidth = StartImageWidth;
+  e.ImageHeight = StartImageHeight;
   e.FileName = commandLine.FileName;
   FitCommandLineSize(commandLine.width, &e.ImageWidth);
   FitCommandLineSize(commandLine.height, &e.ImageHeight);

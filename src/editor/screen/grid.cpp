@@ -39,32 +39,19 @@ void DrawCell(Editor& e, int px, int py, bool withBox) {
   const uint8_t colour = InBuffer(px, py) ? e.Image.at(px, py) : 0;
   e.vga.FillBox(c * z + layout::GridLeft, r * z + layout::GridTop, z, z, colour);
   const int x1 = c * z, y1 = r * z + 4, x2 = (c + 1) * z + 1, y2 = (r + 1) * z + 5;
+  int n = 0;
   if (withBox) {
-    int n = 0;
-    auto save = [&](int x, int y) {
+    ForEachOutlinePixel(x1, y1, x2, y2, [&](int x, int y) {
       if (n < static_cast<int>(e.CursorBoxSave.size())) e.CursorBoxSave[n++] = e.vga.GetPixel(x, y);
-    };
-    for (int x = x1; x <= x2; ++x) save(x, y1);
-    for (int y = y1; y <= y2; ++y) {
-      save(x1, y);
-      save(x2, y);
-    }
-    for (int x = x1; x <= x2; ++x) save(x, y2);
+    });
     e.CursorBoxSaveLength = n;
     DrawFrame(e, x1, y1, x2, y2, e.TextColour);
   } else {
     // The save belongs to the last box drawn; it is written back around this cell whatever
     // cell that box was at.
-    int n = 0;
-    auto restore = [&](int x, int y) {
+    ForEachOutlinePixel(x1, y1, x2, y2, [&](int x, int y) {
       if (n < e.CursorBoxSaveLength) e.vga.PutPixel(x, y, e.CursorBoxSave[n++]);
-    };
-    for (int x = x1; x <= x2; ++x) restore(x, y1);
-    for (int y = y1; y <= y2; ++y) {
-      restore(x1, y);
-      restore(x2, y);
-    }
-    for (int x = x1; x <= x2; ++x) restore(x, y2);
+    });
   }
 }
 

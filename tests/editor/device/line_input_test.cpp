@@ -16,11 +16,7 @@ class LineInputTest : public EditorTest {
 
   // The screen of the text field at (x, 190) equals text drawn there.
   void ExpectShown(int x, const std::string& text) {
-    Vga expected = e().vga;
-    std::swap(expected, e().vga);
-    DrawText(e(), x, 190, text, e().TextColour, 0);
-    std::swap(expected, e().vga);
-    EXPECT_EQ(e().vga.Surface(), expected.Surface()) << "expected \"" << text << "\"";
+    EXPECT_TRUE(ShowsText(x, 190, text)) << "expected \"" << text << "\"";
   }
 };
 
@@ -110,14 +106,12 @@ TEST_F(LineInputTest, QuitQuestionIsDrawnNarrow) {
   } catch (const HostInputEnded&) {
   }
   EXPECT_TRUE(host.quit_question);
-  Editor& ed = e();
-  Vga expected = ed.vga;
-  std::swap(expected, ed.vga);
-  ed.CharAdvance = 7;
-  DrawText(ed, 44, 190, "QUIT WITHOUT SAVING FILE (Y/N)?", ed.TextColour, 0);
-  ed.CharAdvance = 8;
-  std::swap(expected, ed.vga);
-  EXPECT_EQ(ed.vga.Surface(), expected.Surface());
+  const Vga expected = DrawnOver([](Editor& ed) {
+    ed.CharAdvance = 7;
+    DrawText(ed, 44, 190, "QUIT WITHOUT SAVING FILE (Y/N)?", ed.TextColour, 0);
+    ed.CharAdvance = 8;
+  });
+  EXPECT_EQ(e().vga.Surface(), expected.Surface());
 }
 
 }  // namespace

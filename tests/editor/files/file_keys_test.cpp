@@ -26,14 +26,8 @@ class FileKeys : public EditorTest {
   void Erase(int n) {
     for (int i = 0; i < n; ++i) host.Type(8, 0x0E);
   }
-  // Whether the info line shows text at (44, 190), drawn over what is there now.
-  bool Shows(const std::string& text) {
-    Vga copy = e().vga;
-    std::swap(copy, e().vga);
-    DrawText(e(), 44, 190, text, e().TextColour, 0);
-    std::swap(copy, e().vga);
-    return copy.Surface() == e().vga.Surface();
-  }
+  // Whether the info line shows text at (44, 190).
+  bool Shows(const std::string& text) { return ShowsText(44, 190, text); }
 };
 
 TEST_F(FileKeys, LoadPlacesThePictureAtTheCursor) {
