@@ -50,20 +50,25 @@ int RunScript(const RunOptions& options, const CommandLine& cl) {
     std::cerr << "zorva: script " << options.scriptFile << ": " << parsed.error << "\n";
     return 2;
   }
-  std::string why;
-  if (!options.screenshot.empty() && !CanWriteFileAt(options.screenshot, &why)) {
-    std::cerr << "zorva: cannot write screenshot " << options.screenshot << ": " << why << "\n";
+  dosfs::DosFileService files;
+  // The screenshot is created before the run, so a path that cannot be written is found by a
+  // real attempt before anything happens; it appears under its name only when complete.
+  std::unique_ptr<dosfs::OutputFile> shot;
+  const auto shotFailed = [&](int error) {
+    std::cerr << "zorva: cannot write screenshot " << options.screenshot << ": "
+              << dosfs::ErrorMeaning(error) << "\n";
     return 2;
+  };
+  if (!options.screenshot.empty()) {
+    int error = dosfs::error::None;
+    shot = files.Create(options.screenshot, &error);
+    if (!shot) return shotFailed(error);
   }
   ScriptHost host(std::move(parsed.events), ClockSeed());
-  dosfs::DosFileService files;
   auto editor = std::make_unique<Editor>(host, files);
   RunEditor(*editor, cl);
   int status = 0;
-  if (!options.screenshot.empty() && !WriteScreenPng(editor->vga, options.screenshot, &why)) {
-    std::cerr << "zorva: cannot write screenshot " << options.screenshot << ": " << why << "\n";
-    status = 2;
-  }
+  if (shot && !WriteScreenPng(editor->vga, *shot)) status = shotFailed(shot->LastError());
   ShutdownEditor(*editor);
   return status;
 }

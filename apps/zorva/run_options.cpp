@@ -1,10 +1,6 @@
 #include "run_options.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <iostream>
 
 const char* const RunOptionsHelp =
@@ -45,21 +41,6 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
   }
   if (!o->screenshot.empty() && o->scriptFile.empty()) {
     *error = "--screenshot needs --script";
-    return false;
-  }
-  return true;
-}
-
-bool CanWriteFileAt(const std::string& path, std::string* why) {
-  const size_t slash = path.rfind('/');
-  const std::string dir =
-      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  if (path.empty() || path.back() == '/') {
-    *why = "not a file name";
-    return false;
-  }
-  if (access(dir.c_str(), W_OK | X_OK) != 0) {
-    *why = std::strerror(errno);
     return false;
   }
   return true;

@@ -19,9 +19,6 @@ struct RunOptions {
 extern const char* const RunOptionsHelp;
 
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* options, std::string* error);
-// Whether a file can be created at path (its directory exists and takes new files), checked
-// before the run so a bad path costs nothing.
-bool CanWriteFileAt(const std::string& path, std::string* why);
 uint32_t ClockSeed();
 // A width or height from the command line that had to be brought into 1..161 is reported on
 // standard error.

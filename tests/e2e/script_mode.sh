@@ -23,10 +23,24 @@ expect_eq "$rc" 2 "unknown word"
 [[ "$out" == *"line 4"*"frobnicate"* ]] || fail "unknown word message: $out"
 [ ! -e shot.png ] || fail "a screenshot was written for a bad script"
 
-out=$("$zorva" --script ok.txt --screenshot no/such/dir/shot.png 2>&1); rc=$?
-expect_eq "$rc" 2 "unwritable screenshot"
-[[ "$out" == *"no/such/dir/shot.png"* ]] || fail "unwritable screenshot message: $out"
-[ -z "$(ls -A | grep -v -e ok.txt -e bad.txt)" ] || fail "files left behind: $(ls -A)"
+# The screenshot path is tried for real before the script runs: a bad one costs nothing.
+mkdir adir
+printf 'x\nF4\n"RUN.SPR"\nEnter\n' > draw.txt
+for bad in no/such/dir/shot.png adir 'shot*.png'; do
+  out=$("$zorva" --script draw.txt --screenshot "$bad" 2>&1); rc=$?
+  expect_eq "$rc" 2 "unwritable screenshot $bad"
+  [[ "$out" == *"$bad"* ]] || fail "unwritable screenshot message: $out"
+  [ -z "$(ls -A | grep -v -e ok.txt -e bad.txt -e draw.txt -e adir)" ] || fail "files left behind: $(ls -A)"
+done
+rmdir adir
+
+# A long name that the file system takes is taken, temporary file and all.
+long=$(printf 'n%.0s' {1..247}).png
+"$zorva" --script ok.txt --screenshot "$long"; rc=$?
+expect_eq "$rc" 0 "screenshot with a long name"
+[ -s "$long" ] || fail "no screenshot with a long name"
+[ "$(ls -A | grep -c tmp)" = 0 ] || fail "temporary files left: $(ls -A)"
+rm "$long"
 
 "$zorva" --script ok.txt --screenshot shot.png; rc=$?
 expect_eq "$rc" 0 "script run"

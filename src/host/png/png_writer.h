@@ -9,13 +9,20 @@
 
 #include "editor/device/vga.h"
 
+namespace dosfs {
+class OutputFile;
+}
+
 namespace zorva {
 
-// Writes the visible 320x200 part of the surface as an 8-bit indexed PNG whose palette is the
-// DAC, each 6-bit component widened to 8 bits. The file appears under its name only once it is
-// complete: on any failure the old file (if any) is untouched, nothing else is left behind, and
-// false is returned with a readable reason in *error (when error is not null).
-bool WriteScreenPng(const Vga& vga, const std::string& path, std::string* error);
+// The visible 320x200 part of the surface as an 8-bit indexed PNG whose palette is the DAC,
+// each 6-bit component widened to 8 bits.
+std::vector<uint8_t> EncodeScreenPng(const Vga& vga);
+
+// Writes that PNG into a file being created through the file service and commits it, so a
+// screenshot is saved like every other file: whole or not at all. False when it could not be
+// written; out.LastError() then says why.
+bool WriteScreenPng(const Vga& vga, dosfs::OutputFile& out);
 
 // Reads an 8-bit indexed PNG: its pixels as colour indices, row by row, and its palette as
 // 8-bit red, green, blue triples (entries the file does not define are 0). Any other kind of

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "editor/device/vga.h"
+#include "host/files/dos_file_service.h"
 #include "host/png/png_writer.h"
 #include "host/sdl/display_check.h"
 #include "host/sdl/frame_clock.h"
@@ -318,13 +319,15 @@ class SdlHost final : public Host {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    const std::string name = sdl::FreeScreenshotName(local, [](const std::string& n) {
-      std::error_code ec;
-      return std::filesystem::exists(n, ec) || ec;
-    });
-    std::string error;
-    if (!WriteScreenPng(*screen_, name, &error)) {
-      std::fprintf(stderr, "zorva: cannot write screenshot %s: %s\n", name.c_str(), error.c_str());
+    const std::string name = sdl::FreeScreenshotName(
+        local, [this](const std::string& n) { return files_.FileExists(n); });
+    // Saved like every other file: through the file service, whole or not at all.
+    int error = dosfs::error::None;
+    std::unique_ptr<dosfs::OutputFile> out = files_.Create(name, &error);
+    if (out && !WriteScreenPng(*screen_, *out)) error = out->LastError();
+    if (error != dosfs::error::None) {
+      std::fprintf(stderr, "zorva: cannot write screenshot %s: %s\n", name.c_str(),
+                   dosfs::ErrorMeaning(error));
     }
   }
 
@@ -333,6 +336,7 @@ class SdlHost final : public Host {
   SdlHostOptions options_;
   const Vga* screen_ = nullptr;
   InputQueue input_;
+  dosfs::DosFileService files_;
 
   // What the window shows, to skip presenting a frame that looks the same.
   std::array<uint8_t, VisibleWidth * VisibleHeight> shownPixels_{};

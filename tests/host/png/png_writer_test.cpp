@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/device/vga.h"
+#include "host/files/dos_file_service.h"
 #include "support/temp_dir.h"
 
 namespace zorva {
@@ -51,6 +52,18 @@ ReadBack Read(const std::string& path) {
   return r;
 }
 
+// A screenshot saved as the programs save it: created through the file service, then written.
+bool Save(const Vga& vga, const std::string& path, int* error = nullptr) {
+  dosfs::DosFileService files;
+  int dummy;
+  int& e = error ? *error : dummy;
+  std::unique_ptr<dosfs::OutputFile> out = files.Create(path, &e);
+  if (!out) return false;
+  const bool ok = WriteScreenPng(vga, *out);
+  e = out->LastError();
+  return ok;
+}
+
 uint32_t BigEndian32(const std::string& bytes, size_t at) {
   return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) << 24 |
          static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 16 |
@@ -61,8 +74,7 @@ uint32_t BigEndian32(const std::string& bytes, size_t at) {
 TEST(WriteScreenPng, WritesTheVisibleScreenWithTheDacAsPalette) {
   testing::TempDir dir;
   const Vga vga = PatternedScreen();
-  std::string error;
-  ASSERT_TRUE(WriteScreenPng(vga, dir / "shot.png", &error)) << error;
+  ASSERT_TRUE(Save(vga, dir / "shot.png"));
 
   const ReadBack r = Read(dir / "shot.png");
   ASSERT_TRUE(r.ok) << r.error;
@@ -85,9 +97,8 @@ TEST(WriteScreenPng, WritesTheVisibleScreenWithTheDacAsPalette) {
 
 // Checked on the raw bytes, so that a reader sharing a fault with the writer cannot hide it.
 TEST(WriteScreenPng, FileIsAnEightBitIndexedPngWithAFullPalette) {
-  testing::TempDir dir;
-  ASSERT_TRUE(WriteScreenPng(PatternedScreen(), dir / "shot.png", nullptr));
-  const std::string bytes = dir.Get("shot.png");
+  const std::vector<uint8_t> encoded = EncodeScreenPng(PatternedScreen());
+  const std::string bytes(encoded.begin(), encoded.end());
   ASSERT_GT(bytes.size(), 33u);
   EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
   EXPECT_EQ(bytes.substr(12, 4), "IHDR");
@@ -103,34 +114,11 @@ TEST(WriteScreenPng, FileIsAnEightBitIndexedPngWithAFullPalette) {
 TEST(WriteScreenPng, ReplacesAnOldFileWhole) {
   testing::TempDir dir;
   dir.Put("shot.png", std::string(100000, 'x'));  // longer than the new file
-  ASSERT_TRUE(WriteScreenPng(PatternedScreen(), dir / "shot.png", nullptr));
+  ASSERT_TRUE(Save(PatternedScreen(), dir / "shot.png"));
   const ReadBack r = Read(dir / "shot.png");
   EXPECT_TRUE(r.ok) << r.error;
   EXPECT_LT(dir.Get("shot.png").size(), 100000u);
   EXPECT_THAT(dir.Entries(), ElementsAre("shot.png"));
-}
-
-TEST(WriteScreenPng, FailsWithAReasonAndLeavesNothingBehind) {
-  struct Case {
-    const char* what;
-    std::string name;  // inside the test directory
-  };
-  const Case cases[] = {
-      {"missing directory", "no-such-dir/shot.png"},
-      {"name of a directory", "sub"},
-      {"no file name", "sub/"},
-  };
-  for (const Case& c : cases) {
-    testing::TempDir dir;
-    dir.Put("sub/keep.txt", "kept");
-    std::string error;
-    const std::string path = dir / c.name;
-    EXPECT_FALSE(WriteScreenPng(PatternedScreen(), path, &error)) << c.what;
-    EXPECT_THAT(error, HasSubstr(path)) << c.what;
-    EXPECT_THAT(dir.Entries(), ElementsAre("sub")) << c.what;
-    EXPECT_THAT(dir.Entries("sub"), ElementsAre("keep.txt")) << c.what;
-    EXPECT_EQ(dir.Get("sub/keep.txt"), "kept") << c.what;
-  }
 }
 
 // A file size limit makes the kernel refuse writes as a full disk would, without needing one.
@@ -153,8 +141,8 @@ class FileSizeLimit {
   void (*old_handler_)(int) = nullptr;
 };
 
-// Two ways to run out of room: the patterned screen packs into under 2 KB, which stdio holds
-// until the final flush; the noise screen needs about 64 KB and fails inside libpng.
+// Two sizes of file: the patterned screen packs into under 2 KB, the noise screen needs about
+// 64 KB. Either way the disk fills up on the way and the old file must stay.
 TEST(WriteScreenPng, AFailedWriteKeepsTheOldFile) {
   Vga noise = PatternedScreen();
   uint32_t seed = 1;
@@ -167,14 +155,14 @@ TEST(WriteScreenPng, AFailedWriteKeepsTheOldFile) {
   for (const Vga& screen : {PatternedScreen(), noise}) {
     testing::TempDir dir;
     dir.Put("shot.png", "old picture");
-    std::string error;
+    int error = dosfs::error::None;
     bool written;
     {
       FileSizeLimit limit(1000);
-      written = WriteScreenPng(screen, dir / "shot.png", &error);
+      written = Save(screen, dir / "shot.png", &error);
     }
     EXPECT_FALSE(written);
-    EXPECT_THAT(error, HasSubstr("cannot write " + dir / "shot.png"));
+    EXPECT_EQ(error, dosfs::error::DiskWrite);
     EXPECT_EQ(dir.Get("shot.png"), "old picture");
     EXPECT_THAT(dir.Entries(), ElementsAre("shot.png"));
   }
@@ -182,7 +170,7 @@ TEST(WriteScreenPng, AFailedWriteKeepsTheOldFile) {
 
 TEST(ReadIndexedPng, RejectsFilesItCannotReadWithAReason) {
   testing::TempDir dir;
-  ASSERT_TRUE(WriteScreenPng(PatternedScreen(), dir / "good.png", nullptr));
+  ASSERT_TRUE(Save(PatternedScreen(), dir / "good.png"));
   const std::string good = dir.Get("good.png");
   dir.Put("truncated.png", good.substr(0, good.size() / 2));
   dir.Put("text.png", "this is not a picture");
