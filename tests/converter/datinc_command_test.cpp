@@ -115,10 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"Missing", {"missing.bin"}, "File not found: MISSING.BIN\n", 1},
         CommandCase{
             "MissingDirectory", {"nodir\\*.spr", "ALL.INC"}, "File not found: NODIR\\*.SPR\n", 1},
-        CommandCase{"HiddenIsNeverFound",
-                    {"gfx/.hidden.spr", "H.INC"},
-                    "File not found: GFX/.HIDDEN.SPR\n",
-                    1},
+        // A dot file named whole is found like any file; only wildcards leave it out.
+        CommandCase{
+            "HiddenNamedWhole", {"gfx/.hidden.spr", "H.INC"}, "", 0, "H.INC", {"hidden.spr"}},
         CommandCase{"OnlyTheOutputMatches", {"*.INC", "data.inc"}, "File not found: *.INC\n", 1},
         CommandCase{"OneFileDefaultName", {"sprite.spr"}, "", 0, "SPRITE.INC", {"spritespr"}},
         CommandCase{"CapitalsDefaultName", {"A.BIN"}, "", 0, "A.INC", {"ABIN"}},

@@ -69,6 +69,10 @@ class MemoryFiles : public dosfs::FileService {
   std::unique_ptr<dosfs::OutputFile> Create(std::string_view name, int* error) override {
     created.emplace_back(name);
     const FileFaults& f = FaultsFor(name);
+    if (!dosfs::NameCanBeCreated(name)) {
+      if (error) *error = dosfs::error::PathNotFound;
+      return nullptr;
+    }
     if (f.create) {
       if (error) *error = dosfs::error::AccessDenied;
       return nullptr;
@@ -84,7 +88,10 @@ class MemoryFiles : public dosfs::FileService {
     std::vector<std::string> found;
     for (const auto& [key, bytes] : files) {
       const auto [key_dir, key_name] = Split(key);
-      if (!SameName(dir, key_dir) || key_name.empty() || key_name[0] == '.') continue;
+      if (!SameName(dir, key_dir) || key_name.empty()) continue;
+      // Only wildcards leave hidden files out; a name given whole finds its file.
+      const bool wild = mask.find_first_of("*?") != std::string_view::npos;
+      if (wild && key_name[0] == '.') continue;
       if (mask == "*.*" || WildMatch(mask, key_name)) found.emplace_back(key_name);
     }
     std::sort(found.begin(), found.end());

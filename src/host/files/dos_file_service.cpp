@@ -42,7 +42,12 @@ int CreateTemporary(const std::string& target, std::string* temp_path) {
   size_t slash = target.find_last_of('/');
   std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  if (base.size() > 200) base.resize(200);  // room for the suffix within a name's limit
+  // Room for the suffix within a name's 255 bytes, cut before a character, not inside one.
+  if (base.size() > 200) {
+    size_t cut = 200;
+    while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;
+    base.resize(cut);
+  }
   for (int attempt = 0; attempt < 100; ++attempt) {
     *temp_path = directory + "." + base + "." + std::to_string(::getpid()) + "-" +
                  std::to_string(counter++) + ".tmp";
@@ -79,6 +84,10 @@ std::unique_ptr<InputFile> DosFileService::OpenRead(std::string_view name, int* 
 }
 
 std::unique_ptr<OutputFile> DosFileService::Create(std::string_view name, int* error) {
+  if (!NameCanBeCreated(name)) {
+    Fail(error, error::PathNotFound);
+    return nullptr;
+  }
   ResolvedName resolved = ResolveName(name);
   if (!resolved.directory_exists || resolved.leaf.empty()) {
     Fail(error, error::PathNotFound);
@@ -109,10 +118,10 @@ std::vector<std::string> DosFileService::FindFiles(std::string_view pattern) {
   std::string_view leaf = LastComponent(pattern);
   if (leaf.empty()) return found;
   if (!HasWildcard(pattern)) {
-    // A plain name finds at most the one file that opening it would open.
+    // A plain name finds at most the one file that opening it would open, a dot file too:
+    // only wildcards leave hidden files out.
     ResolvedName resolved = ResolveName(pattern);
-    if (resolved.directory_exists && resolved.leaf.front() != '.' && IsRegularFile(resolved.Path()))
-      found.push_back(resolved.leaf);
+    if (resolved.directory_exists && IsRegularFile(resolved.Path())) found.push_back(resolved.leaf);
     return found;
   }
   bool exists = false;

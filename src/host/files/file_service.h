@@ -26,6 +26,19 @@ inline constexpr int DiskRead = 100;
 inline constexpr int DiskWrite = 101;
 }  // namespace error
 
+// What an error number means, in the words of the DOS run-time library ("disk write error").
+const char* ErrorMeaning(int error);
+
+// Whether a file may be created under this name: its own part (after the last "\\" or "/") is
+// not empty or only blanks and holds no "*" or "?", since such a file would answer every later
+// search for other names.
+inline bool NameCanBeCreated(std::string_view name) {
+  const size_t last = name.find_last_of("\\/");
+  const std::string_view own = last == std::string_view::npos ? name : name.substr(last + 1);
+  return own.find_first_not_of(' ') != std::string_view::npos &&
+         own.find_first_of("*?") == std::string_view::npos;
+}
+
 class InputFile {
  public:
   virtual ~InputFile() = default;
@@ -51,7 +64,8 @@ class FileService {
   virtual ~FileService() = default;
   // Opens an existing ordinary file; nullptr and *error set when it cannot be opened.
   virtual std::unique_ptr<InputFile> OpenRead(std::string_view name, int* error) = 0;
-  // Starts creating (or replacing) a file; nullptr and *error set when that cannot begin.
+  // Starts creating (or replacing) a file; nullptr and *error set when that cannot begin,
+  // also for a name that NameCanBeCreated refuses.
   virtual std::unique_ptr<OutputFile> Create(std::string_view name, int* error) = 0;
   // The names (last component only, spelled as the directory holds them) of the ordinary,
   // non-hidden files that match the last component of pattern, in name order.

@@ -270,7 +270,8 @@ TEST_F(PictureFileTest, FileExistsAsksTheDirectory) {
   EXPECT_TRUE(FileExists(*e, "GFX\\BALL.SPR"));
   EXPECT_FALSE(FileExists(*e, "WALK.S01"));
   EXPECT_FALSE(FileExists(*e, "BALL.SPR"));
-  EXPECT_FALSE(FileExists(*e, ".HIDDEN"));
+  EXPECT_TRUE(FileExists(*e, ".HIDDEN")) << "a name given whole finds a dot file";
+  EXPECT_FALSE(FileExists(*e, "*HIDDEN")) << "a wildcard does not";
 }
 
 }  // namespace

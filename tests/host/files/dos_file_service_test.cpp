@@ -178,7 +178,21 @@ TEST_F(DosFileServiceTest, SearchFindsOnlyOrdinaryVisibleFilesInNameOrder) {
             (std::vector<std::string>{"A.SPR", "b.spr", "c.SPR", "d.spr"}));
   EXPECT_TRUE(files.FindFiles(Name("*.hidden*")).empty());
   EXPECT_TRUE(files.FindFiles(Name("DIR.SPR")).empty());
-  EXPECT_TRUE(files.FindFiles(Name(".HIDDEN.SPR")).empty());
+  // A name given whole finds its file, dot file or not; only wildcards leave them out.
+  EXPECT_EQ(files.FindFiles(Name(".HIDDEN.SPR")), (std::vector<std::string>{".hidden.spr"}));
+  EXPECT_TRUE(files.FileExists(Name(".hidden.spr")));
+}
+
+TEST_F(DosFileServiceTest, NamesThatWouldActAsWildcardsOrAreBlankAreNeverCreated) {
+  dir.Put("gfx/keep.spr", "x");
+  for (const char* name : {"*.SPR", "A?.SPR", "gfx/*", "", "   ", "gfx/", "gfx/  "}) {
+    int error = -1;
+    EXPECT_EQ(files.Create(Name(name), &error), nullptr) << '"' << name << '"';
+    EXPECT_EQ(error, error::PathNotFound) << '"' << name << '"';
+  }
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"gfx"}));
+  EXPECT_EQ(dir.Entries("gfx"), (std::vector<std::string>{"keep.spr"}));
+  EXPECT_TRUE(Save(files, Name(" A B "), "blanks inside a name are fine"));
 }
 
 TEST_F(DosFileServiceTest, PlainNameFindsTheFileItWouldOpen) {
