@@ -1,6 +1,5 @@
 #include "editor/screen/follow_cursor.h"
 
-#include "editor/device/keyboard.h"
 #include "editor/screen/layout.h"
 
 namespace zorva {
@@ -9,10 +8,10 @@ namespace {
 
 constexpr uint8_t CtrlLeft = 0x73, CtrlRight = 0x74, CtrlEnd = 0x75, CtrlHome = 0x77;
 
-// A scroll made while keys wait (key repeat) asks for no redraw, so held keys stay fast.
-void RequestRedraw(Editor& e) {
-  if (!e.RedrawPending && !KeyAvailable(e)) e.RedrawPending = true;
-}
+// A scroll always marks the grid. The loop redraws it only in the first turn with no key
+// waiting, so held keys stay fast, and a run of queued scrolls still ends on a grid that
+// shows the view the cursor is in.
+void RequestRedraw(Editor& e) { e.RedrawPending = true; }
 
 int16_t I16(int v) { return static_cast<int16_t>(v); }
 

@@ -127,6 +127,24 @@ TEST_F(LoopTest, DeferredRedrawWaitsUntilNoKeyIsQueued) {
   EXPECT_FALSE(e().RedrawPending);
 }
 
+TEST_F(LoopTest, QueuedScrollsEndWithTheGridShowingTheNewView) {
+  // 70 queued Rights scroll a 100-wide picture while keys wait; the Space after them scrolls
+  // nothing. The grid must still show the view the cursor ended in.
+  e().ImageWidth = 100;
+  for (int y = 0; y < MaxSide; ++y)
+    for (int x = 0; x < MaxSide; ++x) e().Image.at(x, y) = static_cast<uint8_t>(1 + x % 50);
+  for (int i = 0; i < 70; ++i) Key(0, Right);
+  Key(' ', 0x39);
+  EXPECT_FALSE(RunUntilInputEnds());
+  ASSERT_EQ(e().CursorX, 70);
+  ASSERT_GT(e().ViewX, 0);
+  for (int c = 0; c <= e().LastViewColumn; ++c) {
+    const int x = e().ViewX + c;
+    if (x == e().CursorX) continue;  // Space changed that one
+    ASSERT_EQ(Screen(1 + c * 5 + 2, 5 + 2), e().Image.at(x, 0)) << "cell of column " << x;
+  }
+}
+
 TEST(KeyTable, EveryRowHasACommandAndNoKeyIsListedTwice) {
   for (auto rows : {CharacterKeys(), ExtendedKeys()}) {
     for (size_t i = 0; i < rows.size(); ++i) {

@@ -110,17 +110,14 @@ TEST_F(FollowCursorTest, WholePictureFitsAtZoom1) {
   }
 }
 
-TEST_F(FollowCursorTest, ScrollWhileAKeyWaitsAsksForNoRedraw) {
+TEST_F(FollowCursorTest, ScrollWhileAKeyWaitsIsRememberedForLater) {
+  // The loop defers the redraw while keys wait; the scroll must not lose the request.
   Picture(100, 24);
   e().CursorX = 51;
   e().RedrawPending = false;
   Key('x', 0x2D);
   Follow();
   EXPECT_EQ(e().ViewX, 1) << "the view scrolls";
-  EXPECT_FALSE(e().RedrawPending);
-  host.keys.clear();
-  e().CursorX = 52;
-  Follow();
   EXPECT_TRUE(e().RedrawPending);
 }
 
