@@ -3,26 +3,48 @@
 #include "editor/core/dos_number.h"
 #include "editor/core/editor.h"
 #include "editor/core/picture.h"
+#include "editor/core/utf8_text.h"
 
 namespace zorva {
+
+namespace {
+
+char Capital(char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); }
+
+bool SizeOption(const std::string& a) {
+  if (a.size() < 3 || a[2] != ':') return false;
+  const char letter = Capital(a[1]);
+  return letter == 'W' || letter == 'X' || letter == 'H' || letter == 'Y';
+}
+
+// "-" always starts an option. "/" starts one only in the editor's own forms: on Linux every
+// other argument that starts with "/" is an absolute path.
+bool IsOption(const std::string& a) {
+  if (a.empty()) return false;
+  if (a[0] == '-') return true;
+  return a[0] == '/' && ((a.size() >= 2 && a[1] == '?') || SizeOption(a));
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   for (const std::string& a : args) {
-    if (!a.empty() && (a[0] == '-' || a[0] == '/')) {
-      if (a.size() >= 2 && a[1] == '?') {
-        cl.showUsage = true;
-        return cl;
-      }
-      if (a.size() >= 3 && a[2] == ':') {
-        const char letter = static_cast<char>(a[1] >= 'a' && a[1] <= 'z' ? a[1] - 32 : a[1]);
-        const int16_t n = ParseDosInteger(std::string_view(a).substr(3));
-        if (letter == 'W' || letter == 'X') cl.width = n;
-        if (letter == 'H' || letter == 'Y') cl.height = n;
-      }
+    if (!IsOption(a)) {
+      cl.FileName = Utf8Prefix(a, MaxFileName);
       continue;
     }
-    cl.FileName = a.substr(0, MaxFileName);
+    if (a.size() >= 2 && a[1] == '?') {
+      cl.showUsage = true;
+      return cl;
+    }
+    if (SizeOption(a)) {
+      const int16_t n = ParseDosInteger(std::string_view(a).substr(3));
+      if (Capital(a[1]) == 'W' || Capital(a[1]) == 'X')
+        cl.width = n;
+      else
+        cl.height = n;
+    }
   }
   return cl;
 }

@@ -1,6 +1,8 @@
 #include "editor/device/line_input.h"
 
 #include "editor/core/dos_number.h"
+#include "editor/core/utf8_text.h"
+#include "editor/device/cp437.h"
 #include "editor/device/host.h"
 #include "editor/device/keyboard.h"
 #include "editor/device/text.h"
@@ -17,21 +19,20 @@ constexpr std::string_view CursorAndErase = "_                  ";
 
 void ClearInfoLine(Editor& e) { e.vga.FillBox(layout::InfoX, layout::InfoY, 208, 8, 0); }
 
-std::string ReadLine(Editor& e, int x, int y, int maximum, std::string_view initial) {
-  std::string s(initial.substr(0, maximum));
-  size_t p = s.size() + 1;
+std::string ReadLine(Editor& e, int x, int y, int fieldLength, std::string_view initial,
+                     size_t capacity) {
+  std::string s(Utf8Prefix(initial, capacity));
   for (;;) {
-    s.resize(p - 1);
-    std::string shown = s + std::string(CursorAndErase);
-    shown.resize(std::min<size_t>(shown.size(), maximum + 1));
+    std::string shown = Cp437FromUtf8(Utf8Suffix(s, fieldLength)) + std::string(CursorAndErase);
+    shown.resize(std::min<size_t>(shown.size(), fieldLength + 1));
     DrawText(e, x, y, shown, e.TextColour, 0);
     GetCommandKey(e, false);
     const uint8_t c = e.KeyChar;
+    const size_t length = Utf8Length(s);
     if (c == Backspace) {
-      if (p > 1) --p;
-    } else if (c >= 32 && p <= static_cast<size_t>(maximum)) {
-      ++p;
-      s.push_back(static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c));
+      if (length > 0) s = Utf8Prefix(s, length - 1);
+    } else if (c >= 32 && length < capacity) {
+      s += Utf8FromCp437(c >= 'a' && c <= 'z' ? c - 32 : c);
     }
     if (c == Enter || c == Esc) break;
   }
@@ -44,7 +45,7 @@ void AskNumber(Editor& e, std::string_view prompt, int16_t& variable, int16_t lo
   for (;;) {
     DrawText(e, layout::InfoX, layout::InfoY, prompt, e.TextColour, 0);
     const std::string answer =
-        ReadLine(e, layout::InfoX + 8 * static_cast<int>(prompt.size()), layout::InfoY, 3, "");
+        ReadLine(e, layout::InfoX + 8 * static_cast<int>(prompt.size()), layout::InfoY, 3, "", 3);
     n = ParseDosInteger(answer);
     if ((lowest <= n && n <= highest) || e.KeyChar == Esc) break;
   }

@@ -12,8 +12,11 @@
 namespace zorva {
 
 void ClearInfoLine(Editor& e);
-// The edited text in capitals, or an empty text when the user pressed Esc.
-std::string ReadLine(Editor& e, int x, int y, int maximum, std::string_view initial);
+// The edited text in capitals, or an empty text when the user pressed Esc. The field shows
+// fieldLength characters and the cursor; the text itself may hold up to `capacity`
+// characters (a whole file name), the field then showing its end, so nothing is cut unseen.
+std::string ReadLine(Editor& e, int x, int y, int fieldLength, std::string_view initial,
+                     size_t capacity);
 void AskNumber(Editor& e, std::string_view prompt, int16_t& variable, int16_t lowest,
                int16_t highest);
 bool ConfirmQuit(Editor& e);

@@ -18,7 +18,8 @@ using layout::InfoX, layout::InfoY;
 void PaletteFlow(Editor& e, bool load) {
   ClearInfoLine(e);
   DrawText(e, InfoX, InfoY, load ? "LOAD PAL: " : "SAVE PAL: ", e.TextColour, 0);
-  const std::string answer = ReadLine(e, 124, InfoY, 17, load ? "" : e.PaletteFileName);
+  const std::string answer =
+      ReadLine(e, 124, InfoY, 17, load ? "" : e.PaletteFileName, MaxFileName);
   if (answer.empty()) return;
   const std::string name = PaletteAnswerName(answer);
   if (load)

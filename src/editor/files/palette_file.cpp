@@ -1,6 +1,7 @@
 #include "editor/files/palette_file.h"
 
 #include "editor/core/editor.h"
+#include "editor/core/utf8_text.h"
 #include "editor/files/read_padded.h"
 #include "host/files/file_service.h"
 
@@ -9,7 +10,7 @@ namespace zorva {
 namespace {
 
 void RememberName(Editor& e, std::string_view name) {
-  e.PaletteFileName = std::string(name.substr(0, MaxFileName));
+  e.PaletteFileName = std::string(Utf8Prefix(name, MaxFileName));
   e.PaletteFileError = false;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/core/undo.h"
+#include "editor/core/utf8_text.h"
 #include "editor/device/keyboard.h"
 #include "editor/device/line_input.h"
 #include "editor/device/text.h"
@@ -22,14 +23,14 @@ void Prompt(Editor& e, std::string_view text) {
   DrawText(e, InfoX, InfoY, text, e.TextColour, 0);
 }
 
-void SetFileName(Editor& e, std::string_view name) { e.FileName = name.substr(0, MaxFileName); }
+void SetFileName(Editor& e, std::string_view name) { e.FileName = Utf8Prefix(name, MaxFileName); }
 
 // The snapshot comes before the question, so undo gives back the picture as it was even when
 // the load is cancelled.
 void LoadFlow(Editor& e, bool addValues, bool skipZero) {
   SaveUndo(e);
   Prompt(e, "LOAD FILE: ");
-  const std::string answer = ReadLine(e, 132, InfoY, 16, "");
+  const std::string answer = ReadLine(e, 132, InfoY, 16, "", MaxFileName);
   if (answer.empty()) return;
   SetFileName(e, answer);
   // A file that cannot be opened is not reported; the name is kept all the same.
@@ -44,7 +45,8 @@ struct SaveKey {
 
 bool SaveFlow(Editor& e, const SaveKey& key) {
   Prompt(e, key.prompt);
-  const std::string answer = ReadLine(e, key.fieldX, InfoY, key.fieldLength, e.FileName);
+  const std::string answer =
+      ReadLine(e, key.fieldX, InfoY, key.fieldLength, e.FileName, MaxFileName);
   if (answer.empty()) return false;
   SetFileName(e, answer);
   if (SavePicture(e, e.FileName, key.form)) return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/core/editor.h"
+#include "editor/core/utf8_text.h"
 #include "editor/files/file_name_parts.h"
 #include "host/files/file_service.h"
 
@@ -61,16 +62,12 @@ void AppendTail(std::string& text, SourceForm form) {
 }  // namespace
 
 std::string SourceFileName(std::string_view name) {
-  std::string result(name);
-  const size_t dot = result.find('.', DirectoryPartLength(name));
-  if (dot == std::string::npos) {
-    result += ".$";
-  } else if (dot + 1 == result.size()) {
-    result += '$';
-  } else {
-    result[dot + 1] = '$';
-  }
-  return result;
+  const size_t dot = name.find('.', DirectoryPartLength(name));
+  if (dot == std::string_view::npos) return std::string(name) + ".$";
+  // The character after the "." becomes "$": a whole character, however many bytes it has.
+  const std::string_view rest = name.substr(dot + 1);
+  return std::string(name.substr(0, dot + 1)) + "$" +
+         std::string(rest.substr(Utf8CharBytes(rest, 0)));
 }
 
 std::string SourceIdentifier(std::string_view name) {

@@ -26,11 +26,19 @@ TEST(CommandLine, Cases) {
       {{"-w:9 "}, false, "", 0, {}},
       {{"-h:+12", "-w:-3"}, false, "", -3, 12},
       {{"a.dat", "b.dat"}, false, "b.dat", {}, {}},
-      {{"-q", "-w40", "-", "/"}, false, "", {}, {}},
+      {{"-q", "-w40", "-"}, false, "", {}, {}},
+      // "/" is an option prefix only in the editor's own forms; anything else is a path.
+      {{"/home/user/ball.spr"}, false, "/home/user/ball.spr", {}, {}},
+      {{"/q", "/w40"}, false, "/w40", {}, {}},
+      {{"/"}, false, "/", {}, {}},
+      {{"/w:40", "/x:41", "/h:7", "/Y:8"}, false, "", 41, 8},
+      {{"/home/w:1"}, false, "/home/w:1", {}, {}},
       {{"-w:40", "x.pic", "-?"}, true, "", {}, {}},
       {{"/?"}, true, "", {}, {}},
       {{"-z:5"}, false, "", {}, {}},
       {{std::string(100, 'n')}, false, std::string(79, 'n'), {}, {}},
+      // The cut counts characters and never splits one: u-umlaut is two bytes.
+      {{std::string(78, 'n') + "\xC3\xBCxyz"}, false, std::string(78, 'n') + "\xC3\xBC", {}, {}},
   };
   for (const Case& c : cases) {
     const CommandLine cl = ParseCommandLine(c.args);

@@ -139,6 +139,33 @@ TEST_F(FileKeys, FailedSaveShowsTheErrorAndAltXKeepsRunning) {
   EXPECT_FALSE(files.Has("X.$")) << "Alt-X writes no source";
 }
 
+TEST_F(FileKeys, NamesThatCannotBeCreatedAreAFailedSave) {
+  // A file named *.SPR would answer every later search for other pictures.
+  for (const char* name : {"*.SPR", "PIC?", "   "}) {
+    SCOPED_TRACE(name);
+    e().FileName = "";
+    Key(0, 0x3E);  // F4
+    Answer(name);
+    RunTurns();
+    EXPECT_TRUE(Shows("ERROR: CANNOT WRITE FILE"));
+    Key(0, 0x4D);  // ends the message
+    RunTurns();
+  }
+  EXPECT_TRUE(files.files.empty());
+}
+
+TEST_F(FileKeys, ASavePromptOffersTheWholeName) {
+  // The field of F4 is 18 characters; Enter must save under the name, not under its start.
+  const std::string name = "SPRITES/HERO/WALKING.S01";
+  e().FileName = name;
+  Key(0, 0x3E);
+  host.Type(Enter, 0x1C);
+  RunTurns();
+  EXPECT_TRUE(files.Has(name));
+  EXPECT_EQ(e().FileName, name);
+  EXPECT_EQ(files.files.size(), 2u) << "the picture and its source, nothing else";
+}
+
 TEST_F(FileKeys, AltXWithAnEmptyAnswerKeepsRunning) {
   e().FileName = "AB";
   Key(0, 0x2D);

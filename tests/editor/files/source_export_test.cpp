@@ -160,6 +160,9 @@ TEST(SourceNames, FileNameAndIdentifier) {
       {"OLD.GFX\\BALL", "OLD.GFX\\BALL.$", "BALL"},
       {"a.b/c.d\\walk.s1", "a.b/c.d\\walk.$1", "WALKS1"},
       {"C:BALL.SPR", "C:BALL.$PR", "BALLSPR"},
+      // A whole character becomes "$", however many bytes it takes.
+      {"a.\xC3\xBC", "a.$", "A\xC3\xBC"},
+      {"a.\xE2\x82\xACs", "a.$s", "A\xE2\x82\xACS"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SourceFileName(c.name), c.file) << c.name;

@@ -6,6 +6,7 @@
 #include "editor/screen/grid.h"
 #include "editor/screen/info_line.h"
 #include "editor/screen/palette_panel.h"
+#include "editor/screen/redraw.h"
 #include "support/editor_fixture.h"
 
 namespace zorva::testing {
@@ -23,6 +24,44 @@ TEST_F(StatusTest, InfoLineFields) {
   EXPECT_EQ(InfoLineText(e(), 9), "F1-HELP      5,12  63  0  7 ");
   e().CursorX = 160, e().CursorY = 160;
   EXPECT_EQ(InfoLineText(e(), 9).size(), 28u);
+}
+
+TEST_F(StatusTest, ComponentsAbove63ShowAsTheDisplayUsesThem) {
+  // Palette files may hold any byte; the display takes the low 6 bits, and so does the line.
+  e().Palette[3 * 9] = 130, e().Palette[3 * 9 + 1] = 183, e().Palette[3 * 9 + 2] = 14;
+  EXPECT_EQ(InfoLineText(e(), 9), "F1-HELP      0,0    2 55 14 ");
+}
+
+TEST_F(StatusTest, FileNamesShowAtMostTheLinesCellsWithTheirEnd) {
+  const std::string cut = "\xAE";  // the mark in front of a name whose start is cut
+  const std::pair<std::string, std::string> cases[] = {
+      {"BALL.SPR", "BALL.SPR"},
+      {std::string(28, 'A'), std::string(28, 'A')},
+      {"X" + std::string(27, 'A') + "Z", cut + std::string(26, 'A') + "Z"},
+      {"GFX/SPRITES/WALKING/HERO.S01", "GFX/SPRITES/WALKING/HERO.S01"},
+      {"../GFX/SPRITES/WALKING/HERO.S01", cut + "FX/SPRITES/WALKING/HERO.S01"},
+      // One cell per character: u-umlaut is two bytes in the name, one glyph on the screen.
+      {"a.\xC3\xBC", "a.\x81"},
+      {std::string(27, 'A') + "\xC3\xBC", std::string(27, 'A') + "\x81"},
+      {"\xFF\xE2\x82", "???"},  // bytes that are no character show as one "?" each
+  };
+  for (const auto& [name, shown] : cases) EXPECT_EQ(InfoLineName(name), shown) << name;
+}
+
+class InfoLineBounds : public EditorTest {};
+
+TEST_F(InfoLineBounds, TheInfoLineNeverDrawsOutsideItsCells) {
+  // A DEFAULT.PAL with bytes above 63 and a name longer than the line: the first turn's info
+  // line must leave the mark column, the panel frame and the swatches as the redraw drew them.
+  MemoryFiles::Bytes pal(768, 0);
+  pal[0] = 130, pal[1] = 183, pal[2] = 14;
+  files.Put("DEFAULT.PAL", pal);
+  Start(ParseCommandLine({"DIRECTORY/SUBDIRECTORY/BALL.SPR"}));
+  EXPECT_FALSE(RunUntilInputEnds());
+  const Vga redrawn = DrawnOver([](Editor& ed) { RedrawScreen(ed); });
+  for (int y = 190; y < 198; ++y)
+    for (int x = 268; x < VisibleWidth; ++x)
+      ASSERT_EQ(Screen(x, y), redrawn.GetPixel(x, y)) << x << "," << y;
 }
 
 TEST_F(StatusTest, HexDigits) {

@@ -1,0 +1,58 @@
+#include "editor/core/utf8_text.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/device/cp437.h"
+
+namespace zorva {
+namespace {
+
+TEST(Utf8Text, LengthsAndCutsCountWholeCharacters) {
+  struct Case {
+    std::string text;
+    size_t length;
+    std::string first2, last2;
+  };
+  const Case cases[] = {
+      {"", 0, "", ""},
+      {"abc", 3, "ab", "bc"},
+      {"\xC3\xBC"
+       "b\xE2\x82\xAC",
+       3,
+       "\xC3\xBC"
+       "b",
+       "b\xE2\x82\xAC"},
+      {"\xF0\x9F\x98\x80x", 2, "\xF0\x9F\x98\x80x", "\xF0\x9F\x98\x80x"},
+      // Bytes that start no valid sequence are characters of their own.
+      {"a\x80\xFF", 3, "a\x80", "\x80\xFF"},
+      {"\xE2\x82", 2, "\xE2\x82", "\xE2\x82"},  // cut short
+      {"\xC0\xAF"
+       "z",
+       3, "\xC0\xAF",
+       "\xAF"
+       "z"},                                        // overlong "/"
+      {"\xED\xA0\x80", 3, "\xED\xA0", "\xA0\x80"},  // a surrogate
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Utf8Length(c.text), c.length) << c.text;
+    EXPECT_EQ(Utf8Prefix(c.text, 2), c.first2) << c.text;
+    EXPECT_EQ(Utf8Suffix(c.text, 2), c.last2) << c.text;
+  }
+}
+
+TEST(Cp437, NamesBecomeOneGlyphPerCharacterAndTypedCharactersComeBack) {
+  EXPECT_EQ(Cp437FromUtf8("B\xC3\xBC"
+                          "LL.\xC3\x89"
+                          "T\xC3\xA9"),
+            "B\x81LL.\x90T\x82");
+  EXPECT_EQ(Cp437FromUtf8("\xE2\x82\xAC\t\x7F"), "???") << "no glyph, control, delete";
+  for (int code = 0x20; code < 0x100; ++code) {
+    if (code == 0x7F) continue;
+    const std::string typed = Utf8FromCp437(static_cast<uint8_t>(code));
+    EXPECT_EQ(Utf8Length(typed), 1u) << code;
+    EXPECT_EQ(Cp437FromUtf8(typed), std::string(1, static_cast<char>(code))) << code;
+  }
+}
+
+}  // namespace
+}  // namespace zorva
