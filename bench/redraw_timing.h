@@ -5,10 +5,10 @@
 #include <chrono>
 #include <cstdint>
 
+#include "dosfs/file_service.h"
 #include "editor/core/editor.h"
 #include "editor/device/host.h"
 #include "editor/screen/redraw.h"
-#include "host/files/file_service.h"
 
 namespace zorva::bench {
 

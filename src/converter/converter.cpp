@@ -6,7 +6,7 @@
 #include "converter/file_set.h"
 #include "converter/include_writer.h"
 #include "converter/run_error.h"
-#include "host/files/dos_names.h"
+#include "dosfs/dos_names.h"
 
 namespace datinc {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/files/file_service.h"
+#include "dosfs/file_service.h"
 
 namespace datinc {
 

@@ -1,6 +1,6 @@
 #include "converter/file_set.h"
 
-#include "host/files/dos_names.h"
+#include "dosfs/dos_names.h"
 
 namespace datinc {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/files/file_service.h"
+#include "dosfs/file_service.h"
 
 namespace datinc {
 

@@ -1,6 +1,6 @@
 #include "converter/run_error.h"
 
-#include "host/files/file_service.h"
+#include "dosfs/file_service.h"
 
 namespace datinc {
 

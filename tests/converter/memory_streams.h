@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "host/files/file_service.h"
+#include "dosfs/file_service.h"
 
 namespace datinc::testing {
 

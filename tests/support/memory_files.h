@@ -14,7 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/files/file_service.h"
+#include "dosfs/file_service.h"
+#include "dosfs/wildcard.h"
 
 namespace zorva::testing {
 
@@ -92,7 +93,7 @@ class MemoryFiles : public dosfs::FileService {
       // Only wildcards leave hidden files out; a name given whole finds its file.
       const bool wild = mask.find_first_of("*?") != std::string_view::npos;
       if (wild && key_name[0] == '.') continue;
-      if (mask == "*.*" || WildMatch(mask, key_name)) found.emplace_back(key_name);
+      if (dosfs::MatchesWildcard(mask, key_name)) found.emplace_back(key_name);
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -172,19 +173,6 @@ class MemoryFiles : public dosfs::FileService {
     const size_t cut = last == std::string_view::npos ? 0 : last + 1;
     return {name.substr(0, cut), name.substr(cut)};
   }
-  static bool WildMatch(std::string_view mask, std::string_view name) {
-    if (mask.empty()) return name.empty();
-    if (mask[0] == '*') {
-      for (size_t skip = 0; skip <= name.size(); ++skip) {
-        if (WildMatch(mask.substr(1), name.substr(skip))) return true;
-      }
-      return false;
-    }
-    if (name.empty()) return false;
-    if (mask[0] != '?' && Fold(mask[0]) != Fold(name[0])) return false;
-    return WildMatch(mask.substr(1), name.substr(1));
-  }
-
   std::map<std::string, Bytes>::const_iterator Find(std::string_view name) const {
     auto exact = files.find(std::string(name));
     if (exact != files.end()) return exact;

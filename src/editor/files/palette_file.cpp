@@ -1,9 +1,9 @@
 #include "editor/files/palette_file.h"
 
+#include "dosfs/file_service.h"
 #include "editor/core/editor.h"
 #include "editor/core/utf8_text.h"
 #include "editor/files/read_padded.h"
-#include "host/files/file_service.h"
 
 namespace zorva {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "dosfs/file_service.h"
 #include "editor/core/editor.h"
 #include "editor/files/read_padded.h"
 #include "editor/files/source_export.h"
-#include "host/files/file_service.h"
 
 namespace zorva {
 

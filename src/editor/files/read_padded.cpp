@@ -1,6 +1,6 @@
 #include "editor/files/read_padded.h"
 
-#include "host/files/file_service.h"
+#include "dosfs/file_service.h"
 
 namespace zorva {
 

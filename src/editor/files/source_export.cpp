@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "dosfs/file_service.h"
 #include "editor/core/editor.h"
 #include "editor/core/utf8_text.h"
 #include "editor/files/file_name_parts.h"
-#include "host/files/file_service.h"
 
 namespace zorva {
 

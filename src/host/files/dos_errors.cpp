@@ -2,7 +2,7 @@
 
 #include <errno.h>
 
-#include "host/files/file_service.h"
+#include "dosfs/file_service.h"
 
 namespace dosfs {
 

@@ -8,11 +8,11 @@
 
 #include <atomic>
 
+#include "dosfs/dos_names.h"
+#include "dosfs/wildcard.h"
 #include "host/files/dos_errors.h"
-#include "host/files/dos_names.h"
 #include "host/files/name_resolver.h"
 #include "host/files/open_files.h"
-#include "host/files/wildcard.h"
 
 namespace dosfs {
 namespace {

@@ -2,7 +2,7 @@
 // whole or not at all.
 #pragma once
 
-#include "host/files/file_service.h"
+#include "dosfs/file_service.h"
 #include "host/files/low_level_io.h"
 
 namespace dosfs {

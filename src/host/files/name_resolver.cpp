@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "host/files/dos_names.h"
+#include "dosfs/dos_names.h"
 
 namespace dosfs {
 namespace {

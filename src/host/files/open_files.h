@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/files/file_service.h"
+#include "dosfs/file_service.h"
 #include "host/files/low_level_io.h"
 #include "host/files/writeback.h"
 

@@ -4,7 +4,7 @@
 
 #include <csetjmp>
 
-#include "host/files/file_service.h"
+#include "dosfs/file_service.h"
 #include "host/png/png_failure.h"
 
 namespace zorva {

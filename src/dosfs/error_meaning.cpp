@@ -1,4 +1,4 @@
-#include "host/files/file_service.h"
+#include "dosfs/file_service.h"
 
 namespace dosfs {
 

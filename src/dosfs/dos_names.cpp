@@ -1,4 +1,4 @@
-#include "host/files/dos_names.h"
+#include "dosfs/dos_names.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "host/files/wildcard.h"
+#include "dosfs/wildcard.h"
 
-#include "host/files/dos_names.h"
+#include "dosfs/dos_names.h"
 
 namespace dosfs {
 namespace {

@@ -1,10 +1,10 @@
-#include "host/files/dos_names.h"
+#include "dosfs/dos_names.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "host/files/wildcard.h"
+#include "dosfs/wildcard.h"
 
 namespace dosfs {
 namespace {
