@@ -8,6 +8,7 @@
 #include "editor/device/text.h"
 #include "editor/files/palette_file.h"
 #include "editor/screen/layout.h"
+#include "editor/screen/prompts.h"
 
 namespace zorva {
 
@@ -16,8 +17,7 @@ namespace {
 using layout::InfoX, layout::InfoY;
 
 void PaletteFlow(Editor& e, bool load) {
-  ClearInfoLine(e);
-  DrawText(e, InfoX, InfoY, load ? "LOAD PAL: " : "SAVE PAL: ", e.TextColour, 0);
+  ShowPrompt(e, load ? "LOAD PAL: " : "SAVE PAL: ");
   const std::string answer =
       ReadLine(e, 124, InfoY, 17, load ? "" : e.PaletteFileName, MaxFileName);
   if (answer.empty()) return;
@@ -28,8 +28,7 @@ void PaletteFlow(Editor& e, bool load) {
     SavePalette(e, name);
   ClearInfoLine(e);
   if (e.PaletteFileError) {
-    DrawText(e, InfoX, InfoY, load ? "ERROR: CANNOT LOAD FILE" : "ERROR: CANNOT WRITE FILE",
-             e.TextColour, 0);
+    ShowPrompt(e, load ? "ERROR: CANNOT LOAD FILE" : "ERROR: CANNOT WRITE FILE");
     GetCommandKey(e, false);  // consumed, not carried out
   }
 }

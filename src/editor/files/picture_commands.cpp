@@ -10,6 +10,7 @@
 #include "editor/device/text.h"
 #include "editor/files/picture_file.h"
 #include "editor/screen/layout.h"
+#include "editor/screen/prompts.h"
 #include "editor/screen/redraw.h"
 
 namespace zorva {
@@ -18,18 +19,13 @@ namespace {
 
 using layout::InfoX, layout::InfoY;
 
-void Prompt(Editor& e, std::string_view text) {
-  ClearInfoLine(e);
-  DrawText(e, InfoX, InfoY, text, e.TextColour, 0);
-}
-
 void SetFileName(Editor& e, std::string_view name) { e.FileName = Utf8Prefix(name, MaxFileName); }
 
 // The snapshot comes before the question, so undo gives back the picture as it was even when
 // the load is cancelled.
 void LoadFlow(Editor& e, bool addValues, bool skipZero) {
   SaveUndo(e);
-  Prompt(e, "LOAD FILE: ");
+  ShowPrompt(e, "LOAD FILE: ");
   const std::string answer = ReadLine(e, 132, InfoY, 16, "", MaxFileName);
   if (answer.empty()) return;
   SetFileName(e, answer);
@@ -44,13 +40,13 @@ struct SaveKey {
 };
 
 bool SaveFlow(Editor& e, const SaveKey& key) {
-  Prompt(e, key.prompt);
+  ShowPrompt(e, key.prompt);
   const std::string answer =
       ReadLine(e, key.fieldX, InfoY, key.fieldLength, e.FileName, MaxFileName);
   if (answer.empty()) return false;
   SetFileName(e, answer);
   if (SavePicture(e, e.FileName, key.form)) return true;
-  Prompt(e, "ERROR: CANNOT WRITE FILE");
+  ShowPrompt(e, "ERROR: CANNOT WRITE FILE");
   GetCommandKey(e, false);  // consumed, not carried out
   return false;
 }
