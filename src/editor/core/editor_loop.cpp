@@ -5,6 +5,7 @@
 #include "editor/core/loop_commands.h"
 #include "editor/core/undo.h"
 #include "editor/device/keyboard.h"
+#include "editor/device/scan_codes.h"
 #include "editor/screen/colour_status.h"
 #include "editor/screen/follow_cursor.h"
 #include "editor/screen/grid.h"
@@ -15,11 +16,10 @@ namespace zorva {
 
 namespace {
 
-constexpr uint8_t TabScan = 0x0F;
-
 void ApplyRefresh(Editor& e, Refresh refresh) {
   switch (refresh) {
     case Refresh::None:
+    case Refresh::Itself:
       break;
     case Refresh::Status:
       DrawColourStatus(e);
@@ -64,7 +64,7 @@ void EditorTurn(Editor& e) {
     row->command(e);
     ApplyRefresh(e, row->refresh);
   }
-  if (e.KeyScan == TabScan && ShiftPressed(e)) {
+  if (e.KeyScan == scan::Tab && ShiftPressed(e)) {
     MoveColourGroup(e);
     RedrawScreen(e);
   }

@@ -1,9 +1,12 @@
 #include "editor/core/key_table.h"
 
+#include <array>
+
 #include "editor/commands/mark.h"
 #include "editor/commands/pixels.h"
 #include "editor/commands/shades.h"
 #include "editor/core/loop_commands.h"
+#include "editor/device/scan_codes.h"
 #include "editor/files/palette_commands.h"
 #include "editor/files/picture_commands.h"
 #include "editor/palette/palette_model.h"
@@ -14,64 +17,77 @@ namespace {
 
 using enum Refresh;
 
-// Character keys, by KeyChar upper-cased (a..z become A..Z; other codes as they are).
+// Character keys, by KeyChar upper-cased (a..z become A..Z; other codes as they are), so
+// Backspace draws like Ctrl-H: only the character is looked at.
 // clang-format off
-constexpr KeyRow Characters[] = {
-    // key                 KeyChar  command               refresh
-    /* Ctrl-H, Backspace */ {0x08,  RowLine,              Grid},
-    /* Ctrl-V            */ {0x16,  ColumnLine,           Grid},
-    /* Esc               */ {0x1B,  AskQuit,              None},    // redraws itself on "no"
-    /* Space             */ {0x20,  RemoveDot,            None},
-    /* B                 */ {'B',   PickBackground,       Status},
-    /* K                 */ {'K',   ShadeDown,            None},
-    /* L                 */ {'L',   ShadeUp,              None},
-    /* W                 */ {'W',   ToggleDefaultPalette, Screen},
-    /* X                 */ {'X',   PutDot,               None},
+constexpr std::array Characters = {
+    //     KeyChar     command               refresh
+    KeyRow{ch::CtrlH,  RowLine,              Grid},     // and Backspace
+    KeyRow{ch::CtrlV,  ColumnLine,           Grid},
+    KeyRow{ch::Esc,    AskQuit,              Itself},   // redraws the screen on "no"
+    KeyRow{ch::Space,  RemoveDot,            None},
+    KeyRow{'B',        PickBackground,       Status},
+    KeyRow{'K',        ShadeDown,            None},
+    KeyRow{'L',        ShadeUp,              None},
+    KeyRow{'W',        ToggleDefaultPalette, Screen},
+    KeyRow{'X',        PutDot,               None},
 };
 
 // Extended keys (KeyChar 0), by KeyScan.
-constexpr KeyRow Extended[] = {
-    // key                 KeyScan  command               refresh
-    /* Alt-P             */ {0x19,  MarkUsedColourGroups, Screen},
-    /* Alt-X             */ {0x2D,  SaveAndExit,          Screen},
-    /* F2                */ {0x3C,  Undo,                 Screen},
-    /* F3                */ {0x3D,  LoadPictureReplace,   Screen},
-    /* F4                */ {0x3E,  SavePlanes,           Screen},
-    /* F5                */ {0x3F,  SetMark,              None},
-    /* F7                */ {0x41,  LighterBlock,         Screen},
-    /* Home              */ {0x47,  MoveCursor,           None},
-    /* Up                */ {0x48,  MoveCursor,           None},
-    /* PgUp              */ {0x49,  MoveCursor,           None},
-    /* Left              */ {0x4B,  MoveCursor,           None},
-    /* Right             */ {0x4D,  MoveCursor,           None},
-    /* End               */ {0x4F,  MoveCursor,           None},
-    /* Down              */ {0x50,  MoveCursor,           None},
-    /* PgDn              */ {0x51,  MoveCursor,           None},
-    /* Shift-F4          */ {0x57,  SaveC,                Screen},
-    /* Shift-F7          */ {0x5A,  DarkerBlock,          Screen},
-    /* Shift-F9          */ {0x5C,  LoadPaletteFile,      Screen},
-    /* Shift-F10         */ {0x5D,  SavePaletteFile,      Screen},
-    /* Ctrl-F3           */ {0x60,  LoadPictureAdd,       Screen},
-    /* Ctrl-F4           */ {0x61,  SavePascal,           Screen},
-    /* Alt-F3            */ {0x6A,  LoadPictureSkipZero,  Screen},
-    /* Alt-F4            */ {0x6B,  SaveInline,           Screen},
-    /* Ctrl-PgDn         */ {0x76,  PreviousNumberedFile, None},    // redraws itself when it acts
-    /* Alt-1 .. Alt-9    */ {0x78,  SetZoom,              Screen},
-                            {0x79,  SetZoom,              Screen},
-                            {0x7A,  SetZoom,              Screen},
-                            {0x7B,  SetZoom,              Screen},
-                            {0x7C,  SetZoom,              Screen},
-                            {0x7D,  SetZoom,              Screen},
-                            {0x7E,  SetZoom,              Screen},
-                            {0x7F,  SetZoom,              Screen},
-                            {0x80,  SetZoom,              Screen},
-    /* Ctrl-PgUp         */ {0x84,  NextNumberedFile,     None},    // redraws itself when it acts
+constexpr std::array Extended = {
+    //     KeyScan          command               refresh
+    KeyRow{scan::AltP,      MarkUsedColourGroups, Screen},
+    KeyRow{scan::AltX,      SaveAndExit,          Screen},
+    KeyRow{scan::F2,        Undo,                 Screen},
+    KeyRow{scan::F3,        LoadPictureReplace,   Screen},
+    KeyRow{scan::F4,        SavePlanes,           Screen},
+    KeyRow{scan::F5,        SetMark,              None},
+    KeyRow{scan::F7,        LighterBlock,         Screen},
+    KeyRow{scan::Home,      MoveCursor,           None},
+    KeyRow{scan::Up,        MoveCursor,           None},
+    KeyRow{scan::PgUp,      MoveCursor,           None},
+    KeyRow{scan::Left,      MoveCursor,           None},
+    KeyRow{scan::Right,     MoveCursor,           None},
+    KeyRow{scan::End,       MoveCursor,           None},
+    KeyRow{scan::Down,      MoveCursor,           None},
+    KeyRow{scan::PgDn,      MoveCursor,           None},
+    KeyRow{scan::ShiftF4,   SaveC,                Screen},
+    KeyRow{scan::ShiftF7,   DarkerBlock,          Screen},
+    KeyRow{scan::ShiftF9,   LoadPaletteFile,      Screen},
+    KeyRow{scan::ShiftF10,  SavePaletteFile,      Screen},
+    KeyRow{scan::CtrlF3,    LoadPictureAdd,       Screen},
+    KeyRow{scan::CtrlF4,    SavePascal,           Screen},
+    KeyRow{scan::AltF3,     LoadPictureSkipZero,  Screen},
+    KeyRow{scan::AltF4,     SaveInline,           Screen},
+    KeyRow{scan::CtrlPgDn,  PreviousNumberedFile, Itself},   // redraws only when it acts
+    KeyRow{scan::CtrlPgUp,  NextNumberedFile,     Itself},   // redraws only when it acts
+    KeyRow{scan::Alt1,      SetZoom,              Screen},
+    KeyRow{scan::Alt2,      SetZoom,              Screen},
+    KeyRow{scan::Alt3,      SetZoom,              Screen},
+    KeyRow{scan::Alt4,      SetZoom,              Screen},
+    KeyRow{scan::Alt5,      SetZoom,              Screen},
+    KeyRow{scan::Alt6,      SetZoom,              Screen},
+    KeyRow{scan::Alt7,      SetZoom,              Screen},
+    KeyRow{scan::Alt8,      SetZoom,              Screen},
+    KeyRow{scan::Alt9,      SetZoom,              Screen},
 };
 // clang-format on
 
-// Ctrl-Left, Ctrl-Right, Ctrl-End and Ctrl-Home need no row: FollowCursor carries them out at
-// the end of every turn. Shift-Tab is not a row either: the loop runs it for Tab's scan code
-// with Shift held, whatever the character.
+// Three kinds of key have no row, because the loop's turn handles them after the table
+// whatever KeyChar is (editor_loop.cpp):
+// - Shift-Tab (Tab's scan code with Shift held): the colour group move, then the screen;
+// - Shift with any of the eight direction keys: drawing while moving;
+// - Ctrl-Left, Ctrl-Right, Ctrl-Home, Ctrl-End: the jumps FollowCursor carries out.
+
+template <size_t N>
+constexpr bool EachKeyOnce(const std::array<KeyRow, N>& rows) {
+  for (size_t i = 0; i < N; ++i)
+    for (size_t j = i + 1; j < N; ++j)
+      if (rows[i].code == rows[j].code) return false;
+  return true;
+}
+static_assert(EachKeyOnce(Characters), "a character key is listed twice");
+static_assert(EachKeyOnce(Extended), "an extended key is listed twice");
 
 const KeyRow* Find(std::span<const KeyRow> rows, uint8_t code) {
   for (const KeyRow& row : rows)

@@ -15,6 +15,7 @@ enum class Refresh : uint8_t {
   Status,  // DrawColourStatus
   Grid,    // DrawGrid in TextColour with all cells
   Screen,  // RedrawScreen
+  Itself,  // the command redraws what it changed itself, when it changes anything
 };
 
 using Command = void (*)(Editor&);

@@ -1,11 +1,10 @@
 #include "editor/core/loop_commands.h"
 
-#include <algorithm>
-
 #include "editor/core/undo.h"
-#include "editor/device/line_input.h"
+#include "editor/device/scan_codes.h"
 #include "editor/screen/follow_cursor.h"
-#include "editor/screen/layout.h"
+#include "editor/screen/grid.h"
+#include "editor/screen/prompts.h"
 #include "editor/screen/redraw.h"
 
 namespace zorva {
@@ -17,14 +16,14 @@ bool DirectionOf(uint8_t scan, int* dx, int* dy) {
   };
   // clang-format off
   static constexpr Direction Directions[] = {
-      {0x47, -1, -1},  // Home
-      {0x48,  0, -1},  // Up
-      {0x49, +1, -1},  // PgUp
-      {0x4B, -1,  0},  // Left
-      {0x4D, +1,  0},  // Right
-      {0x4F, -1, +1},  // End
-      {0x50,  0, +1},  // Down
-      {0x51, +1, +1},  // PgDn
+      {scan::Home, -1, -1},
+      {scan::Up,    0, -1},
+      {scan::PgUp, +1, -1},
+      {scan::Left, -1,  0},
+      {scan::Right, +1, 0},
+      {scan::End,  -1, +1},
+      {scan::Down,  0, +1},
+      {scan::PgDn, +1, +1},
   };
   // clang-format on
   for (const Direction& d : Directions) {
@@ -47,11 +46,8 @@ void MoveCursor(Editor& e) {
 }
 
 void SetZoom(Editor& e) {
-  e.Zoom = static_cast<int16_t>(e.KeyScan - 0x77);
-  e.LastViewColumn =
-      static_cast<int16_t>(std::min<int>(e.ImageWidth - e.ViewX - 1, layout::GridWidth / e.Zoom));
-  e.LastViewRow =
-      static_cast<int16_t>(std::min<int>(e.ImageHeight - e.ViewY - 1, layout::GridHeight / e.Zoom));
+  e.Zoom = static_cast<int16_t>(e.KeyScan - scan::Alt1 + 1);
+  ComputeViewSize(e);
   FollowCursor(e);
 }
 

@@ -2,23 +2,27 @@
 
 #include "editor/device/host.h"
 #include "editor/device/keyboard.h"
+#include "editor/device/scan_codes.h"
+#include "editor/screen/layout.h"
 
 namespace zorva {
 
 namespace {
 
-constexpr int PanelSideX = 271;  // x >= 271 is the palette side, x <= 270 the grid side
-constexpr uint8_t TabPair = 9;   // (9, 9): taken as Tab, only its character is examined
+using layout::PanelSideX;
+// (9, 9): taken as Tab, since only its character is examined; 9 is Tab's character.
+constexpr uint8_t TabPair = ch::Tab;
 constexpr int Arm[4] = {-2, -1, 1, 2};
 
 // The picture cell under the pointer. A click that falls on no visible picture cell (the
 // frame, the gap beside the grid, below the last row) is ignored: it must never reach a pixel
 // outside the picture, and moving the cursor to a cell the user did not click would surprise.
 bool CellUnderPointer(const Editor& e, int16_t* x, int16_t* y) {
-  if (e.MouseX < 1 || e.MouseY < 5) return false;
-  const int c = (e.MouseX - 1) / e.Zoom, r = (e.MouseY - 5) / e.Zoom;
-  if (c > e.LastViewColumn || r > e.LastViewRow) return false;
-  const int px = e.ViewX + c, py = e.ViewY + r;
+  const layout::ViewSize view =
+      layout::ComputeViewSize(e.Zoom, e.ViewX, e.ViewY, e.ImageWidth, e.ImageHeight);
+  const std::optional<layout::ViewCell> cell = layout::CellUnder(e.MouseX, e.MouseY, e.Zoom, view);
+  if (!cell) return false;
+  const int px = e.ViewX + cell->column, py = e.ViewY + cell->row;
   if (px < 0 || py < 0 || px >= e.ImageWidth || py >= e.ImageHeight) return false;
   *x = static_cast<int16_t>(px);
   *y = static_cast<int16_t>(py);

@@ -2,8 +2,11 @@
 
 #include "editor/device/text.h"
 #include "editor/screen/frame.h"
+#include "editor/screen/layout.h"
 
 namespace zorva {
+
+using namespace layout;
 
 std::string HexByte(uint8_t value) {
   static constexpr char Digits[] = "0123456789ABCDEF";
@@ -11,13 +14,13 @@ std::string HexByte(uint8_t value) {
 }
 
 void DrawColourStatus(Editor& e) {
-  DrawFrame(e, 0, 176, 35, 197, e.FrameColour);
-  e.vga.FillBox(1, 177, 34, 20, e.BackColour);
-  e.vga.FillBox(5, 181, 26, 12, e.ForeColour);
+  DrawFrame(e, StatusLeft, StatusTop, StatusRight, StatusBottom, e.FrameColour);
+  e.vga.FillBox(BackBoxX, BackBoxY, BackBoxWidth, BackBoxHeight, e.BackColour);
+  e.vga.FillBox(ForeBoxX, ForeBoxY, ForeBoxWidth, ForeBoxHeight, e.ForeColour);
   const std::string t = HexByte(e.ForeColour);
   // Drawn twice, one pixel apart and transparent, to make the digits bold.
-  DrawText(e, 10, 183, t, e.BackColour, Transparent);
-  DrawText(e, 11, 183, t, e.BackColour, Transparent);
+  DrawText(e, HexDigitsX, HexDigitsY, t, e.BackColour, Transparent);
+  DrawText(e, HexDigitsX + 1, HexDigitsY, t, e.BackColour, Transparent);
 }
 
 }  // namespace zorva

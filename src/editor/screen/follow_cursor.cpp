@@ -1,12 +1,13 @@
 #include "editor/screen/follow_cursor.h"
 
+#include "editor/device/scan_codes.h"
 #include "editor/screen/layout.h"
 
 namespace zorva {
 
 namespace {
 
-constexpr uint8_t CtrlLeft = 0x73, CtrlRight = 0x74, CtrlEnd = 0x75, CtrlHome = 0x77;
+using scan::CtrlEnd, scan::CtrlHome, scan::CtrlLeft, scan::CtrlRight;
 
 // A scroll always marks the grid. The loop redraws it only in the first turn with no key
 // waiting, so held keys stay fast, and a run of queued scrolls still ends on a grid that
@@ -19,8 +20,9 @@ int16_t I16(int v) { return static_cast<int16_t>(v); }
 
 void FollowCursor(Editor& e) {
   const int W = e.ImageWidth, H = e.ImageHeight;
-  e.MaxViewColumns = I16(layout::GridWidth / e.Zoom + 1);
-  e.MaxViewRows = I16(layout::GridHeight / e.Zoom + 1);
+  const layout::ViewSize most = layout::ComputeViewSize(e.Zoom, 0, 0, MaxSide, MaxSide);
+  e.MaxViewColumns = most.MaxViewColumns;
+  e.MaxViewRows = most.MaxViewRows;
   const uint8_t scan = e.KeyScan;
 
   if (e.CursorX < 0 || scan == CtrlRight) {

@@ -5,24 +5,26 @@
 
 namespace zorva {
 
+using namespace layout;
+
 void ComputeViewSize(Editor& e) {
-  e.MaxViewColumns = static_cast<int16_t>(layout::GridWidth / e.Zoom + 1);
-  e.MaxViewRows = static_cast<int16_t>(layout::GridHeight / e.Zoom + 1);
-  e.LastViewColumn = static_cast<int16_t>(e.ImageWidth - e.ViewX - 1);
-  e.LastViewRow = static_cast<int16_t>(e.ImageHeight - e.ViewY - 1);
-  if (e.LastViewColumn >= e.MaxViewColumns)
-    e.LastViewColumn = static_cast<int16_t>(e.MaxViewColumns - 1);
-  if (e.LastViewRow >= e.MaxViewRows) e.LastViewRow = static_cast<int16_t>(e.MaxViewRows - 1);
+  const ViewSize v = layout::ComputeViewSize(e.Zoom, e.ViewX, e.ViewY, e.ImageWidth, e.ImageHeight);
+  e.MaxViewColumns = v.MaxViewColumns;
+  e.MaxViewRows = v.MaxViewRows;
+  e.LastViewColumn = v.LastViewColumn;
+  e.LastViewRow = v.LastViewRow;
 }
 
 void DrawGrid(Editor& e, uint8_t frameColour, bool drawCells) {
   ComputeViewSize(e);
   const int z = e.Zoom;
-  DrawFrame(e, 0, 4, (e.LastViewColumn + 1) * z + 1, (e.LastViewRow + 1) * z + 5, frameColour);
+  // The frame runs one pixel outside the outermost cells.
+  DrawFrame(e, GridFrameLeft, GridFrameTop, CellX(e.LastViewColumn + 1, z),
+            CellY(e.LastViewRow + 1, z), frameColour);
   if (!drawCells) return;
   for (int y = e.ViewY; y <= e.ViewY + e.LastViewRow; ++y) {
     for (int x = e.ViewX; x <= e.ViewX + e.LastViewColumn; ++x) {
-      const int sx = (x - e.ViewX) * z + layout::GridLeft, sy = (y - e.ViewY) * z + layout::GridTop;
+      const int sx = CellX(x - e.ViewX, z), sy = CellY(y - e.ViewY, z);
       if (z == 1)
         e.vga.PutPixel(sx, sy, e.Image.at(x, y));
       else
@@ -37,8 +39,9 @@ void DrawCell(Editor& e, int px, int py, bool withBox) {
   // The cursor stays inside the picture between turns, so the pixel is always in the buffer;
   // the guard keeps a stray call from reading past it.
   const uint8_t colour = InBuffer(px, py) ? e.Image.at(px, py) : 0;
-  e.vga.FillBox(c * z + layout::GridLeft, r * z + layout::GridTop, z, z, colour);
-  const int x1 = c * z, y1 = r * z + 4, x2 = (c + 1) * z + 1, y2 = (r + 1) * z + 5;
+  e.vga.FillBox(CellX(c, z), CellY(r, z), z, z, colour);
+  // The box runs one pixel outside the cell on every side.
+  const int x1 = CellX(c, z) - 1, y1 = CellY(r, z) - 1, x2 = CellX(c + 1, z), y2 = CellY(r + 1, z);
   int n = 0;
   if (withBox) {
     ForEachOutlinePixel(x1, y1, x2, y2, [&](int x, int y) {
