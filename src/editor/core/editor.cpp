@@ -2,7 +2,7 @@
 
 namespace zorva {
 
-Editor::Editor(Host& h, dosfs::FileService& f) : host(h), files(f) {}
+Editor::Editor(Host& h, dosfs::FileService& f) : DeviceState(h, f) {}
 
 int RandomBelow(Editor& e, int n) {
   if (n <= 0) return 0;

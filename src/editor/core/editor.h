@@ -1,6 +1,6 @@
 // The editor state: one aggregate, made once at start-up and passed by reference to every
-// command. It holds the picture buffers, the shared values every command reads, the palette
-// model, the device state (emulated VGA, key pairs, mouse) and the services of the host.
+// command, in six parts: the document, the view, the commands' own state, the colours and
+// palette, the input, and the device.
 #pragma once
 
 #include <array>
@@ -34,37 +34,48 @@ struct MouseCross {
   std::array<uint8_t, 8> saved{};
 };
 
-struct Editor {
-  Editor(Host& host, dosfs::FileService& files);
-
-  Host& host;
-  dosfs::FileService& files;
-  Vga vga;
-
-  // Picture buffers.
+// The picture being edited: the three buffers, the picture's size and its file names.
+struct Document {
   Picture Image;
-  Picture UndoImage;
+  Picture UndoImage;  // the undo snapshot, also the clipboard and the filters' source
   std::unique_ptr<Picture> SpareImage;
-
-  // Shared values.
   int16_t ImageWidth = 32;
   int16_t ImageHeight = 24;
+  std::string FileName;
+  std::string PaletteFileName;
+};
+
+// What the edit grid shows and where the cursor is.
+struct ViewState {
   int16_t CursorX = 0, CursorY = 0;
   int16_t ViewX = 0, ViewY = 0;
   int16_t Zoom = 5;
-  uint8_t ForeColour = 15;
-  uint8_t BackColour = 0;
+  bool RedrawPending = false;  // the grid's cells wait for a full redraw
+  // The grid's geometry as last computed.
+  int16_t MaxViewColumns = 53, MaxViewRows = 33;
+  int16_t LastViewColumn = 0, LastViewRow = 0;
+  std::array<uint8_t, 255> CursorBoxSave{};
+  int CursorBoxSaveLength = 0;
+};
+
+// The state the commands keep between keys: the block, the row and column modes, the disc
+// series, and what a command asks of the loop's turn.
+struct EditState {
   int16_t MarkX = 0, MarkY = 0;
   BlockRect Block;
   bool InsertMode = false;
   bool DeleteMode = false;
   int16_t CircleStep = 0;
-  bool RedrawPending = false;
-  std::string FileName;
-  std::string PaletteFileName;
-  bool MousePresent = false;
+  bool QuitRequested = false;  // Esc answered Y, or Alt-X saved
+  bool CursorMoved = false;    // a direction key moved the cursor this turn
+  // The editor's one random generator, seeded from the clock at start-up.
+  std::mt19937 Random;
+};
 
-  // Palette model.
+// The drawing colours and the palette model.
+struct ColourState {
+  uint8_t ForeColour = 15;
+  uint8_t BackColour = 0;
   ColourTable Palette{};
   ColourTable SavedPalette{};
   bool DefaultPaletteShown = false;
@@ -74,31 +85,33 @@ struct Editor {
   int16_t ColourRangeLow = 16;
   int16_t ColourRangeHigh = 255;
   bool PaletteFileError = false;
+};
 
-  // Keyboard and mouse.
+// The last key, the queue of pairs clicks make, and the mouse.
+struct InputState {
   uint8_t KeyChar = 0;
   uint8_t KeyScan = 0;
   std::string PendingKeys;  // bytes, read as (character, scan) pairs
+  bool MousePresent = false;
   int MouseX = 0, MouseY = 0;
   bool LeftButton = false, RightButton = false;
   MouseCross Cross;
+};
 
-  // Text.
+// The PC the editor runs on: the host's services, the file service, the emulated VGA, and
+// the text drawing's state.
+struct DeviceState {
+  DeviceState(Host& h, dosfs::FileService& f) : host(h), files(f) {}
+  Host& host;
+  dosfs::FileService& files;
+  Vga vga;
   int16_t CharAdvance = 8;
   int16_t HelpX = 0, HelpY = 0;
+};
 
-  // Edit grid geometry, as last computed.
-  int16_t MaxViewColumns = 53, MaxViewRows = 33;
-  int16_t LastViewColumn = 0, LastViewRow = 0;
-  std::array<uint8_t, 255> CursorBoxSave{};
-  int CursorBoxSaveLength = 0;
-
-  // The editor loop's turn: set by commands, read at the end of the turn.
-  bool QuitRequested = false;  // Esc answered Y, or Alt-X saved
-  bool CursorMoved = false;    // a direction key moved the cursor this turn
-
-  // The editor's one random generator, seeded from the clock at start-up.
-  std::mt19937 Random;
+// The one editor: every command takes it by reference and reads its parts by their names.
+struct Editor : Document, ViewState, EditState, ColourState, InputState, DeviceState {
+  Editor(Host& host, dosfs::FileService& files);
 };
 
 // random(n): uniform in 0..n-1, 0 for n <= 0.
