@@ -11,6 +11,7 @@
 #include "editor/core/editor.h"
 #include "editor/core/editor_loop.h"
 #include "editor/core/startup.h"
+#include "editor/device/scan_codes.h"
 #include "editor/device/text.h"
 #include "support/memory_files.h"
 #include "support/test_host.h"

@@ -19,8 +19,9 @@ TEST_F(PixelCommands, DotsShadesAndBackground) {
     uint8_t before, after;
   };
   const Case cases[] = {
-      {{'x', 0x2D}, 3, 15},  {{' ', 0x39}, 3, 9},   {{'k', 0x25}, 16, 16}, {{'K', 0x25}, 17, 16},
-      {{'l', 0x26}, 23, 23}, {{'l', 0x26}, 16, 17}, {{'b', 0x30}, 77, 77},
+      {{'x', scan::X}, 3, 15},  {{' ', scan::Space}, 3, 9}, {{'k', scan::K}, 16, 16},
+      {{'K', scan::K}, 17, 16}, {{'l', scan::L}, 23, 23},   {{'l', scan::L}, 16, 17},
+      {{'b', scan::B}, 77, 77},
   };
   for (const Case& c : cases) {
     e().BackColour = 9;
@@ -37,8 +38,8 @@ TEST_F(PixelCommands, DotsShadesAndBackground) {
 TEST_F(PixelCommands, WholeRowAndColumnLinesCoverTheBuffer) {
   e().ForeColour = 33;
   e().CursorX = 3, e().CursorY = 5;
-  Key(8, 0x0E);     // Backspace draws like Ctrl-H
-  Key(0x16, 0x2F);  // Ctrl-V
+  Key(ch::Backspace, scan::Backspace);  // Backspace draws like Ctrl-H
+  Key(ch::CtrlV, scan::V);
   RunTurns();
   for (int i = 0; i < MaxSide; ++i) {
     EXPECT_EQ(e().Image.at(i, 5), 33) << i;
@@ -52,18 +53,18 @@ TEST_F(PixelCommands, LighterAndDarkerStayInTheirGroupOverTheBlock) {
   for (int x = 0; x < 3; ++x) e().Image.at(x, 1) = values[x];
   e().Image.at(3, 1) = 8;  // outside the block
   e().CursorX = 2, e().CursorY = 1;
-  Key(0, 0x3F);  // F5 marks (2, 1)
-  Key(0, 0x4B);
-  Key(0, 0x4B);  // the cursor on (0, 1)
-  Key(0, 0x41);  // F7
+  Key(0, scan::F5);  // F5 marks (2, 1)
+  Key(0, scan::Left);
+  Key(0, scan::Left);  // the cursor on (0, 1)
+  Key(0, scan::F7);
   RunTurns();
   EXPECT_EQ(e().Image.at(0, 1), 7);
   EXPECT_EQ(e().Image.at(1, 1), 9);
   EXPECT_EQ(e().Image.at(2, 1), 15);
   EXPECT_EQ(e().Image.at(3, 1), 8);
   EXPECT_EQ(e().UndoImage.at(1, 1), 8) << "the snapshot is the picture before";
-  Key(0, 0x5A);  // Shift-F7
-  Key(0, 0x5A);
+  Key(0, scan::ShiftF7);
+  Key(0, scan::ShiftF7);
   RunTurns();
   EXPECT_EQ(e().Image.at(0, 1), 5);
   EXPECT_EQ(e().Image.at(1, 1), 8);
@@ -75,7 +76,7 @@ TEST_F(PixelCommands, ShiftTabMovesTheCursorColoursGroup) {
   const Picture before = e().Image;
   e().ForeColour = 42;
   e().CursorX = 19, e().CursorY = 0;  // colour 19, group 2
-  Key(0, 0x0F, L);
+  Key(0, scan::Tab, L);               // Shift-Tab
   RunTurns();
   for (int i = 0; i < ImageBytes; ++i) {
     const uint8_t b = before.bytes[i];

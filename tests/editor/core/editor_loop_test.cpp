@@ -7,7 +7,7 @@ namespace zorva::testing {
 namespace {
 
 constexpr uint8_t L = shift_flag::LeftShift;
-constexpr uint8_t Left = 0x4B, Right = 0x4D, Up = 0x48, Down = 0x50, PgDn = 0x51;
+using scan::Down, scan::Left, scan::PgDn, scan::Right, scan::Up;
 
 class LoopTest : public EditorTest {
  protected:
@@ -20,9 +20,9 @@ TEST_F(LoopTest, CursorKeysMoveAndWrap) {
     int fromX, fromY, x, y;
   };
   const Case cases[] = {
-      {Left, 0, 0, 31, 0},  {Right, 31, 5, 0, 5}, {Right, 3, 3, 4, 3},
-      {Up, 0, 0, 0, 23},    {Down, 0, 23, 0, 0},  {PgDn, 1, 1, 2, 2},
-      {0x47, 0, 0, 31, 23}, {0x49, 31, 0, 0, 23}, {0x4F, 4, 4, 3, 5},
+      {Left, 0, 0, 31, 0},        {Right, 31, 5, 0, 5},       {Right, 3, 3, 4, 3},
+      {Up, 0, 0, 0, 23},          {Down, 0, 23, 0, 0},        {PgDn, 1, 1, 2, 2},
+      {scan::Home, 0, 0, 31, 23}, {scan::PgUp, 31, 0, 0, 23}, {scan::End, 4, 4, 3, 5},
   };
   for (const Case& c : cases) {
     e().CursorX = static_cast<int16_t>(c.fromX);
@@ -64,13 +64,13 @@ TEST_F(LoopTest, ShiftDrawingOverTheEdgeWraps) {
 }
 
 TEST_F(LoopTest, EscAsksAndOnlyYesQuits) {
-  Key(27, 0x01);
-  Key('n', 0x31);
+  Key(ch::Esc, scan::Esc);
+  Key('n', scan::N);
   Key(0, Right);
   EXPECT_FALSE(RunUntilInputEnds()) << "N keeps the editor running";
   EXPECT_EQ(e().CursorX, 1);
-  Key(27, 0x01);
-  Key('y', 0x15);
+  Key(ch::Esc, scan::Esc);
+  Key('y', scan::Y);
   Key(0, Right);
   RunTurns();
   EXPECT_TRUE(e().QuitRequested);
@@ -78,35 +78,35 @@ TEST_F(LoopTest, EscAsksAndOnlyYesQuits) {
 }
 
 TEST_F(LoopTest, UndoSwapsAndSwapsBack) {
-  Key('x', 0x2D);
+  Key('x', scan::X);
   EXPECT_FALSE(RunUntilInputEnds());
   ASSERT_EQ(e().Image.at(0, 0), 15);
   const Picture changed = e().Image;
-  Key(0, 0x3C);
+  Key(0, scan::F2);
   RunTurns();
   EXPECT_EQ(e().Image.at(0, 0), 0) << "undo brings back the start-up picture";
-  Key(0, 0x3C);
+  Key(0, scan::F2);
   RunTurns();
   EXPECT_EQ(e().Image, changed);
 }
 
 TEST_F(LoopTest, ZoomKeys) {
-  Key(0, 0x7A);  // Alt-3
+  Key(0, scan::Alt3);
   RunTurns();
   EXPECT_EQ(e().Zoom, 3);
-  Key(0, 0x81);  // Alt-0 is not a zoom
+  Key(0, scan::Alt0);  // Alt-0 is not a zoom
   RunTurns();
   EXPECT_EQ(e().Zoom, 3);
-  Key(0, 0x80);
+  Key(0, scan::Alt9);
   RunTurns();
   EXPECT_EQ(e().Zoom, 9);
   EXPECT_EQ(e().MaxViewColumns, 29);
 }
 
 TEST_F(LoopTest, CharacterKeysIgnoreCase) {
-  Key('x', 0x2D);
+  Key('x', scan::X);
   Key(0, Right);
-  Key('X', 0x2D);
+  Key('X', scan::X);
   RunTurns();
   EXPECT_EQ(e().Image.at(0, 0), 15);
   EXPECT_EQ(e().Image.at(1, 0), 15);
@@ -114,7 +114,7 @@ TEST_F(LoopTest, CharacterKeysIgnoreCase) {
 
 TEST_F(LoopTest, DeferredRedrawWaitsUntilNoKeyIsQueued) {
   e().ImageWidth = 100;
-  Key('x', 0x2D);
+  Key('x', scan::X);
   EXPECT_FALSE(RunUntilInputEnds());
   e().CursorX = 50;
   e().Image.at(53, 3) = 9;  // a cell that only a full redraw shows
@@ -134,7 +134,7 @@ TEST_F(LoopTest, QueuedScrollsEndWithTheGridShowingTheNewView) {
   for (int y = 0; y < MaxSide; ++y)
     for (int x = 0; x < MaxSide; ++x) e().Image.at(x, y) = static_cast<uint8_t>(1 + x % 50);
   for (int i = 0; i < 70; ++i) Key(0, Right);
-  Key(' ', 0x39);
+  Key(' ', scan::Space);
   EXPECT_FALSE(RunUntilInputEnds());
   ASSERT_EQ(e().CursorX, 70);
   ASSERT_GT(e().ViewX, 0);
@@ -152,8 +152,8 @@ TEST(KeyTable, EveryRowHasACommandAndNoKeyIsListedTwice) {
       for (size_t j = i + 1; j < rows.size(); ++j) EXPECT_NE(rows[i].code, rows[j].code);
     }
   }
-  EXPECT_EQ(FindKeyRow('x', 0x2D), FindKeyRow('X', 0x2D));
-  EXPECT_EQ(FindKeyRow(0, 0x40), nullptr) << "F6 has no command";
+  EXPECT_EQ(FindKeyRow('x', scan::X), FindKeyRow('X', scan::X));
+  EXPECT_EQ(FindKeyRow(0, scan::F6), nullptr) << "F6 has no command";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace zorva::testing {
 namespace {
 
-constexpr uint8_t Esc = 27, Enter = 13, Backspace = 8;
+using ch::Backspace, ch::Enter, ch::Esc;
 
 class LineInputTest : public EditorTest {
  protected:
@@ -28,7 +28,7 @@ TEST_F(LineInputTest, ShowsTheCursorAndTypedCapitals) {
   } catch (const HostInputEnded&) {
   }
   ExpectShown(100, "ABC_" + std::string(13, ' '));
-  host.Type(Enter, 0x1C);
+  host.Type(Enter, scan::Enter);
   EXPECT_EQ(ReadLine(e(), 100, 190, 16, "XYZ", 79), "XYZ");
 }
 
@@ -58,9 +58,9 @@ TEST_F(LineInputTest, EditingCases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (char k : c.keys) host.Type(static_cast<uint8_t>(k), k == '\b' ? 0x0E : 0);
-    host.Type(0, 0x3B);  // F1: extended keys are ignored
-    host.Type(c.last, c.last == Esc ? 0x01 : 0x1C);
+    for (char k : c.keys) host.Type(static_cast<uint8_t>(k), k == '\b' ? scan::Backspace : 0);
+    host.Type(0, scan::F1);  // F1: extended keys are ignored
+    host.Type(c.last, c.last == Esc ? scan::Esc : scan::Enter);
     EXPECT_EQ(ReadLine(e(), 44, 190, c.field, c.initial, c.capacity), c.result);
   }
 }
@@ -68,12 +68,12 @@ TEST_F(LineInputTest, EditingCases) {
 TEST_F(LineInputTest, AFieldShowsTheEndOfALongerTextWithinItsWidth) {
   const std::string name = "GAMES/SPRITES/HERO.SPR";  // 22 characters in a field of 16
   e().vga.FillBox(0, 190, 320, 8, 99);
-  host.Type(Enter, 0x1C);
+  host.Type(Enter, scan::Enter);
   ReadLine(e(), 132, 190, 16, name, 79);
   ExpectShown(132, "SPRITES/HERO.SPR_");
   for (int x = 132 + 17 * 8; x < 320; ++x) ASSERT_EQ(Screen(x, 193), 99) << x;
   // A name with a character of two bytes takes one cell per character.
-  host.Type(Enter, 0x1C);
+  host.Type(Enter, scan::Enter);
   ReadLine(e(), 132, 190, 16, "B\xC3\xBCLL", 79);
   ExpectShown(132, "B\x81LL_" + std::string(12, ' '));
 }

@@ -138,12 +138,12 @@ TEST_F(MouseTest, TheCrossIsErasedBeforeTheWaitEnds) {
 
 TEST_F(MouseTest, QueuedPairsComeBeforeTypedKeys) {
   QueueKey(e(), 'x', 0);
-  host.Type('a', 0x1E);
+  host.Type('a', scan::A);
   GetCommandKey(e(), false);
   EXPECT_EQ(e().KeyChar, 'x');
   GetCommandKey(e(), true);
   EXPECT_EQ(e().KeyChar, 'a');
-  EXPECT_EQ(e().KeyScan, 0x1E);
+  EXPECT_EQ(e().KeyScan, scan::A);
 }
 
 TEST(MouseAbsent, WaitReturnsOnlyForAKey) {
@@ -151,7 +151,7 @@ TEST(MouseAbsent, WaitReturnsOnlyForAKey) {
   MemoryFiles files;
   Editor e(host, files);
   host.mouse.push_back({10, 10, true, false});
-  host.Type('q', 0x10);
+  host.Type('q', scan::Q);
   WaitForInput(e);
   EXPECT_EQ(host.mouse.size(), 1u) << "no mouse reading without a driver";
   EXPECT_TRUE(e.PendingKeys.empty());

@@ -8,7 +8,7 @@
 namespace zorva::testing {
 namespace {
 
-constexpr uint8_t Enter = 13, Esc = 27;
+using ch::Enter, ch::Esc;
 
 MemoryFiles::Bytes PictureFile(int w, int h, uint8_t first, uint8_t rest) {
   MemoryFiles::Bytes b = {static_cast<uint8_t>(w), static_cast<uint8_t>(h)};
@@ -21,10 +21,10 @@ class FileKeys : public EditorTest {
   void SetUp() override { Start(); }
   void Answer(const char* text) {
     host.TypeText(text);
-    host.Type(Enter, 0x1C);
+    host.Type(Enter, scan::Enter);
   }
   void Erase(int n) {
-    for (int i = 0; i < n; ++i) host.Type(8, 0x0E);
+    for (int i = 0; i < n; ++i) host.Type(ch::Backspace, scan::Backspace);
   }
   // Whether the info line shows text at (44, 190).
   bool Shows(const std::string& text) { return ShowsText(44, 190, text); }
@@ -33,7 +33,7 @@ class FileKeys : public EditorTest {
 TEST_F(FileKeys, LoadPlacesThePictureAtTheCursor) {
   files.Put("PIC.DAT", PictureFile(10, 8, 200, 7));
   e().Image.at(20, 20) = 5;  // outside the loaded rectangle: kept
-  Key(0, 0x3D);
+  Key(0, scan::F3);
   Answer("pic.dat");
   RunTurns();
   EXPECT_EQ(e().ImageWidth, 10);
@@ -46,7 +46,7 @@ TEST_F(FileKeys, LoadPlacesThePictureAtTheCursor) {
   e().ImageWidth = 32, e().ImageHeight = 24;
   e().CursorX = 30, e().CursorY = 20;
   e().Image.at(30, 20) = 100;
-  Key(0, 0x60);  // Ctrl-F3 adds
+  Key(0, scan::CtrlF3);  // Ctrl-F3 adds
   Answer("PIC.DAT");
   RunTurns();
   EXPECT_EQ(e().ImageWidth, 40);
@@ -59,7 +59,7 @@ TEST_F(FileKeys, SkipZeroLoadLeavesPixelsUnderZero) {
   files.Put("DOT", PictureFile(3, 1, 9, 0));
   e().Image.at(1, 0) = 4;
   e().Image.at(2, 0) = 6;
-  Key(0, 0x6A);  // Alt-F3
+  Key(0, scan::AltF3);
   Answer("DOT");
   RunTurns();
   EXPECT_EQ(e().Image.at(0, 0), 9);
@@ -69,9 +69,9 @@ TEST_F(FileKeys, SkipZeroLoadLeavesPixelsUnderZero) {
 
 TEST_F(FileKeys, CancelledLoadStillTakesTheSnapshot) {
   e().Image.at(3, 3) = 8;
-  Key(0, 0x3D);
+  Key(0, scan::F3);
   host.TypeText("abc");
-  host.Type(Esc, 0x01);
+  host.Type(Esc, scan::Esc);
   RunTurns();
   EXPECT_EQ(e().UndoImage.at(3, 3), 8);
   EXPECT_EQ(e().FileName, "");
@@ -84,9 +84,9 @@ TEST_F(FileKeys, SavePromptsStartWithTheFileName) {
     int fieldX, length;
   };
   const Case cases[] = {
-      {0x3E, "SAVE AS: ", 116, 18},       {0x2D, "SAVE AS: ", 116, 18},
-      {0x57, "SAVE AS (C): ", 148, 14},   {0x61, "SAVE (PAS): ", 148, 14},
-      {0x6B, "SAVE AS (TP5): ", 164, 12},
+      {scan::F4, "SAVE AS: ", 116, 18},          {scan::AltX, "SAVE AS: ", 116, 18},
+      {scan::ShiftF4, "SAVE AS (C): ", 148, 14}, {scan::CtrlF4, "SAVE (PAS): ", 148, 14},
+      {scan::AltF4, "SAVE AS (TP5): ", 164, 12},
   };
   e().FileName = "BALL.SPR";
   for (const Case& c : cases) {
@@ -97,7 +97,7 @@ TEST_F(FileKeys, SavePromptsStartWithTheFileName) {
     EXPECT_TRUE(Shows(c.prompt +
                       std::string((c.fieldX - 44) / 8 - std::string(c.prompt).size(), ' ') + field))
         << c.prompt;
-    host.Type(Esc, 0x01);
+    host.Type(Esc, scan::Esc);
     RunTurns();
     EXPECT_FALSE(e().QuitRequested);
   }
@@ -107,7 +107,7 @@ TEST_F(FileKeys, SavePromptsStartWithTheFileName) {
 TEST_F(FileKeys, SaveWritesPictureAndSource) {
   e().ImageWidth = 2, e().ImageHeight = 1;
   e().Image.at(0, 0) = 1, e().Image.at(1, 0) = 2;
-  Key(0, 0x57);  // Shift-F4
+  Key(0, scan::ShiftF4);
   Answer("ball.spr");
   RunTurns();
   EXPECT_EQ(files.Get("BALL.SPR"), (MemoryFiles::Bytes{2, 1, 1, 2}));
@@ -118,21 +118,21 @@ TEST_F(FileKeys, SaveWritesPictureAndSource) {
 TEST_F(FileKeys, FailedSaveShowsTheErrorAndAltXKeepsRunning) {
   files.faults.create = true;
   e().FileName = "X";
-  Key(0, 0x2D);  // Alt-X
-  host.Type(Enter, 0x1C);
+  Key(0, scan::AltX);
+  host.Type(Enter, scan::Enter);
   RunTurns();
   EXPECT_TRUE(Shows("ERROR: CANNOT WRITE FILE"));
 
-  Key(0, 0x2D);
-  host.Type(Enter, 0x1C);
-  Key(0, 0x4D);  // the key that ends the message is not carried out
+  Key(0, scan::AltX);
+  host.Type(Enter, scan::Enter);
+  Key(0, scan::Right);  // the key that ends the message is not carried out
   RunTurns();
   EXPECT_EQ(e().CursorX, 0);
   EXPECT_FALSE(e().QuitRequested);
 
   files.faults.create = false;
-  Key(0, 0x2D);
-  host.Type(Enter, 0x1C);
+  Key(0, scan::AltX);
+  host.Type(Enter, scan::Enter);
   RunTurns();
   EXPECT_TRUE(e().QuitRequested);
   EXPECT_TRUE(files.Has("X"));
@@ -144,11 +144,11 @@ TEST_F(FileKeys, NamesThatCannotBeCreatedAreAFailedSave) {
   for (const char* name : {"*.SPR", "PIC?", "   "}) {
     SCOPED_TRACE(name);
     e().FileName = "";
-    Key(0, 0x3E);  // F4
+    Key(0, scan::F4);
     Answer(name);
     RunTurns();
     EXPECT_TRUE(Shows("ERROR: CANNOT WRITE FILE"));
-    Key(0, 0x4D);  // ends the message
+    Key(0, scan::Right);  // ends the message
     RunTurns();
   }
   EXPECT_TRUE(files.files.empty());
@@ -158,8 +158,8 @@ TEST_F(FileKeys, ASavePromptOffersTheWholeName) {
   // The field of F4 is 18 characters; Enter must save under the name, not under its start.
   const std::string name = "SPRITES/HERO/WALKING.S01";
   e().FileName = name;
-  Key(0, 0x3E);
-  host.Type(Enter, 0x1C);
+  Key(0, scan::F4);
+  host.Type(Enter, scan::Enter);
   RunTurns();
   EXPECT_TRUE(files.Has(name));
   EXPECT_EQ(e().FileName, name);
@@ -168,9 +168,9 @@ TEST_F(FileKeys, ASavePromptOffersTheWholeName) {
 
 TEST_F(FileKeys, AltXWithAnEmptyAnswerKeepsRunning) {
   e().FileName = "AB";
-  Key(0, 0x2D);
+  Key(0, scan::AltX);
   Erase(2);
-  host.Type(Enter, 0x1C);
+  host.Type(Enter, scan::Enter);
   RunTurns();
   EXPECT_FALSE(e().QuitRequested);
   EXPECT_TRUE(files.created.empty());
@@ -185,16 +185,16 @@ TEST_F(FileKeys, NumberedSeries) {
     const char* source;  // the assembler source written with the save
   };
   const Case cases[] = {
-      {"WALK.S09", 0x84, {"WALK.S10", "WALK.S00"}, "WALK.S10", "WALK.$09"},
-      {"WALK.S09", 0x84, {"WALK.S00"}, "WALK.S00", "WALK.$09"},
-      {"WALK.S05", 0x76, {"WALK.S04"}, "WALK.S04", "WALK.$05"},
-      {"WALK.S05", 0x76, {"WALK.S00"}, "WALK.S00", "WALK.$05"},
-      {"WALK.S00", 0x76, {"WALK.S00"}, nullptr, nullptr},
-      {"SHIP99", 0x84, {"SHIP100"}, "SHIP100", "SHIP99.$"},
-      {"SHIP99", 0x84, {"SHIP00"}, "SHIP00", "SHIP99.$"},
-      {"WALK", 0x84, {"WALK00"}, nullptr, nullptr},
-      {"PIC.SPR", 0x84, {}, nullptr, nullptr},
-      {"WALK.S01", 0x84, {}, nullptr, nullptr},
+      {"WALK.S09", scan::CtrlPgUp, {"WALK.S10", "WALK.S00"}, "WALK.S10", "WALK.$09"},
+      {"WALK.S09", scan::CtrlPgUp, {"WALK.S00"}, "WALK.S00", "WALK.$09"},
+      {"WALK.S05", scan::CtrlPgDn, {"WALK.S04"}, "WALK.S04", "WALK.$05"},
+      {"WALK.S05", scan::CtrlPgDn, {"WALK.S00"}, "WALK.S00", "WALK.$05"},
+      {"WALK.S00", scan::CtrlPgDn, {"WALK.S00"}, nullptr, nullptr},
+      {"SHIP99", scan::CtrlPgUp, {"SHIP100"}, "SHIP100", "SHIP99.$"},
+      {"SHIP99", scan::CtrlPgUp, {"SHIP00"}, "SHIP00", "SHIP99.$"},
+      {"WALK", scan::CtrlPgUp, {"WALK00"}, nullptr, nullptr},
+      {"PIC.SPR", scan::CtrlPgUp, {}, nullptr, nullptr},
+      {"WALK.S01", scan::CtrlPgUp, {}, nullptr, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.scan));
@@ -224,9 +224,9 @@ TEST_F(FileKeys, NumberedSeries) {
 }
 
 TEST_F(FileKeys, PaletteNamesAndMessages) {
-  Key(0, 0x5D);  // Shift-F10
+  Key(0, scan::ShiftF10);
   Answer("game");
-  Key(0, 0x5D);
+  Key(0, scan::ShiftF10);
   Erase(8);
   Answer("GAME.COL");
   RunTurns();
@@ -236,18 +236,18 @@ TEST_F(FileKeys, PaletteNamesAndMessages) {
   EXPECT_EQ(e().PaletteFileName, "GAME.COL");
 
   const ColourTable before = e().Palette;
-  Key(0, 0x5C);  // Shift-F9
+  Key(0, scan::ShiftF9);
   Answer("missing");
   RunTurns();
   EXPECT_TRUE(Shows("ERROR: CANNOT LOAD FILE"));
-  host.Type('q', 0x10);
+  host.Type('q', scan::Q);
   RunTurns();
   EXPECT_EQ(e().Palette, before);
   EXPECT_EQ(e().PaletteFileName, "MISSING.PAL");
 
   files.faults.create = true;
-  Key(0, 0x5D);
-  host.Type(Enter, 0x1C);  // the prompt starts with MISSING.PAL
+  Key(0, scan::ShiftF10);
+  host.Type(Enter, scan::Enter);  // the prompt starts with MISSING.PAL
   RunTurns();
   EXPECT_TRUE(Shows("ERROR: CANNOT WRITE FILE"));
 }

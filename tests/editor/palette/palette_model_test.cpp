@@ -39,7 +39,7 @@ TEST_F(PaletteTest, StartsWithTheCubeOnScreen) {
 }
 
 TEST_F(PaletteTest, WSwitchesBetweenTheUserPaletteAndTheCube) {
-  Key('w', 0x11);  // back to the all-black start palette
+  Key('w', scan::W);  // back to the all-black start palette
   RunTurns();
   for (int i = 0; i < 256; ++i) ASSERT_EQ(e().vga.Dac(i), (DacEntry{0, 0, 0}));
   EXPECT_EQ(e().FrameColour, 7);
@@ -47,8 +47,8 @@ TEST_F(PaletteTest, WSwitchesBetweenTheUserPaletteAndTheCube) {
   for (int i = 0; i < 256; ++i)
     SetPaletteEntry(e(), static_cast<uint8_t>(i), i % 64, 63 - i % 64, 5);
   const ColourTable user = e().Palette;
-  Key('W', 0x11);
-  Key('w', 0x11);
+  Key('W', scan::W);
+  Key('w', scan::W);
   RunTurns();
   EXPECT_EQ(e().Palette, user);
   EXPECT_FALSE(e().DefaultPaletteShown);
@@ -71,7 +71,7 @@ TEST_F(PaletteTest, AltPMarksExactlyTheGroupsInThePicture) {
   for (int y = 0; y < e().ImageHeight; ++y)
     for (int x = 0; x < e().ImageWidth; ++x) e().Image.at(x, y) = x < 5 ? 0 : 17;
   e().Image.at(31, 23) = 200;
-  Key(0, 0x19);
+  Key(0, scan::AltP);
   RunTurns();
   for (int k = 0; k < 32; ++k) EXPECT_EQ(e().ColourMarks[k] != 0, k == 0 || k == 2 || k == 25) << k;
   EXPECT_EQ(Screen(269, 20), e().TextColour) << "row 2's mark is lit";

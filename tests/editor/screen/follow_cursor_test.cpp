@@ -20,8 +20,8 @@ class FollowCursorTest : public EditorTest {
   }
   // A key's scan code as the last key, then FollowCursor and the grid's recomputation, as a
   // turn of the editor loop does.
-  void Follow(uint8_t scan = 0) {
-    e().KeyScan = scan;
+  void Follow(uint8_t keyScan = 0) {
+    e().KeyScan = keyScan;
     FollowCursor(e());
     ComputeViewSize(e());
   }
@@ -82,18 +82,18 @@ TEST_F(FollowCursorTest, WrapsAtTheEdges) {
 TEST_F(FollowCursorTest, JumpKeys) {
   Picture(120, 100);
   e().CursorX = 40, e().CursorY = 30;
-  Follow(0x75);  // Ctrl-End
+  Follow(scan::CtrlEnd);
   EXPECT_EQ(e().CursorX, 119);
   EXPECT_EQ(e().CursorY, 99);
   EXPECT_EQ(e().ViewX, 120 - 53);
   EXPECT_EQ(e().ViewY, 100 - 33);
-  Follow(0x73);  // Ctrl-Left
+  Follow(scan::CtrlLeft);
   EXPECT_EQ(e().CursorX, 0);
   EXPECT_EQ(e().CursorY, 99);
   EXPECT_EQ(e().ViewX, 0);
-  Follow(0x74);  // Ctrl-Right
+  Follow(scan::CtrlRight);
   EXPECT_EQ(e().CursorX, 119);
-  Follow(0x77);  // Ctrl-Home
+  Follow(scan::CtrlHome);
   EXPECT_EQ(e().CursorX, 0);
   EXPECT_EQ(e().CursorY, 0);
   EXPECT_EQ(e().ViewX, 0);
@@ -115,7 +115,7 @@ TEST_F(FollowCursorTest, ScrollWhileAKeyWaitsIsRememberedForLater) {
   Picture(100, 24);
   e().CursorX = 51;
   e().RedrawPending = false;
-  Key('x', 0x2D);
+  Key('x', scan::X);
   Follow();
   EXPECT_EQ(e().ViewX, 1) << "the view scrolls";
   EXPECT_TRUE(e().RedrawPending);

@@ -72,7 +72,7 @@ TEST_F(GoldenScreen, StartUpAtZoom5) {
 
 TEST_F(GoldenScreen, StartUpAtZoom1) {
   Start();
-  Key(0, 0x78);  // Alt-1
+  Key(0, scan::Alt1);
   EXPECT_FALSE(RunUntilInputEnds());
   EXPECT_EQ(e().Zoom, 1);
   EXPECT_EQ(e().vga.Surface(), StartScreen(1).px);

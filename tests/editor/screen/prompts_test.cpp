@@ -8,7 +8,7 @@
 namespace zorva::testing {
 namespace {
 
-constexpr uint8_t Esc = 27, Enter = 13;
+using ch::Enter, ch::Esc;
 
 class PromptsTest : public EditorTest {
  protected:
@@ -28,7 +28,7 @@ TEST_F(PromptsTest, AskNumberAsksUntilInRange) {
   for (const Case& c : cases) {
     for (const std::string& a : c.answers) {
       host.TypeText(a.c_str());
-      host.Type(Enter, 0x1C);
+      host.Type(Enter, scan::Enter);
     }
     int16_t v = -1;
     AskNumber(e(), "NEW HORIZONTAL SIZE: ", v, 1, 160);
@@ -36,7 +36,7 @@ TEST_F(PromptsTest, AskNumberAsksUntilInRange) {
     EXPECT_TRUE(host.keys.empty()) << "every answer was asked for";
   }
   host.TypeText("12");
-  host.Type(Esc, 0x01);
+  host.Type(Esc, scan::Esc);
   int16_t v = 33;
   AskNumber(e(), "N: ", v, 1, 160);
   EXPECT_EQ(v, 33);
@@ -45,8 +45,8 @@ TEST_F(PromptsTest, AskNumberAsksUntilInRange) {
 
 TEST_F(PromptsTest, ConfirmQuitAnswers) {
   const std::pair<KeyPair, bool> cases[] = {
-      {{'y', 0x15}, true},    {{'Y', 0x15}, true},  {{'n', 0x31}, false},
-      {{Enter, 0x1C}, false}, {{Esc, 0x01}, false}, {{0, 0x3B}, false},
+      {{'y', scan::Y}, true},        {{'Y', scan::Y}, true},    {{'n', scan::N}, false},
+      {{Enter, scan::Enter}, false}, {{Esc, scan::Esc}, false}, {{0, scan::F1}, false},
   };
   for (auto [key, yes] : cases) {
     e().vga.FillBox(100, 100, 10, 10, 99);  // a redraw clears this
