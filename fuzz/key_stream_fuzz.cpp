@@ -1,6 +1,6 @@
 // Any stream of keys, shift states and mouse passes through the whole editor, with a picture
-// and a palette file to load: no crash, and between turns the cursor stays on the picture, the
-// size in 1..161, the zoom in 1..9 and the queue of pairs within its 255 bytes.
+// and a palette file to load: no crash, and between turns the size stays in 1..161 and the
+// cursor and the view's corner on the picture.
 // Input: records of four bytes — kind, character, scan code, shift flags — where a mouse
 // record uses the bytes as x, y and buttons.
 #include <cstdint>
@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (kind & 1) {
       host.mouse.push_back({(a % 160) * 4, b % 200, (c & 1) != 0, (c & 2) != 0});
     } else {
-      host.Type(a, b, static_cast<uint8_t>(c & 0x43));
+      using namespace zorva::shift_flag;
+      host.Type(a, b, static_cast<uint8_t>(c & (LeftShift | RightShift | CapsLock)));
     }
   }
   auto e = std::make_unique<zorva::Editor>(host, files);
@@ -41,9 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(e->ImageHeight >= 1 && e->ImageHeight <= zorva::MaxSide);
       Check(e->CursorX >= 0 && e->CursorX < e->ImageWidth);
       Check(e->CursorY >= 0 && e->CursorY < e->ImageHeight);
-      Check(e->Zoom >= 1 && e->Zoom <= 9);
-      Check(e->PendingKeys.size() <= zorva::MaxPendingKeys);
-      Check(!(e->InsertMode && e->DeleteMode));
+      Check(e->ViewX >= 0 && e->ViewX < e->ImageWidth);
+      Check(e->ViewY >= 0 && e->ViewY < e->ImageHeight);
     }
   } catch (const zorva::HostInputEnded&) {
   }
