@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace zorva {
 namespace {
 
 struct FillCase {
   int x, width;
+  friend void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << "x " << c.x << ", width " << c.width;
+  }
 };
 
 // Every start position within a 4-pixel group and every span shape: one partial group, one
@@ -27,7 +32,11 @@ TEST_P(FillBoxCoverage, CoversExactlyTheRectangle) {
 INSTANTIATE_TEST_SUITE_P(Spans, FillBoxCoverage,
                          ::testing::Values(FillCase{5, 2}, FillCase{4, 4}, FillCase{3, 9},
                                            FillCase{1, 8}, FillCase{0, 1}, FillCase{2, 13},
-                                           FillCase{7, 0}));
+                                           FillCase{7, 0}),
+                         [](const auto& info) {
+                           return "X" + std::to_string(info.param.x) + "Width" +
+                                  std::to_string(info.param.width);
+                         });
 
 TEST(Vga, EmptyBoxDrawsNothing) {
   Vga vga;
