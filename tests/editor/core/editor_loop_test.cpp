@@ -87,7 +87,7 @@ TEST_F(LoopTest, UndoSwapsAndSwapsBack) {
   EXPECT_EQ(e().Image.at(0, 0), 0) << "undo brings back the start-up picture";
   Key(0, scan::F2);
   RunTurns();
-  EXPECT_EQ(e().Image, changed);
+  EXPECT_TRUE(SamePicture(e().Image, changed));
 }
 
 TEST_F(LoopTest, ZoomKeys) {

@@ -10,6 +10,7 @@
 
 #include "editor/core/editor.h"
 #include "support/memory_files.h"
+#include "support/screen_match.h"
 #include "support/test_host.h"
 
 namespace zorva::testing {

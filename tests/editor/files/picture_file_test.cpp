@@ -27,22 +27,21 @@ TEST_F(PictureFileTest, SavesTheWorkedExample) {
 
 TEST_F(PictureFileTest, LoadAtOriginReplacesTheSize) {
   FillPattern();
-  const Picture before = e->Image;
+  Picture loaded = e->Image;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 10; ++x) loaded.at(x, y) = static_cast<uint8_t>(1 + x + 16 * y);
   files.Put("TEN", Grid(10, 8));
   ASSERT_TRUE(LoadPicture(*e, "TEN", false, false));
   EXPECT_EQ(e->ImageWidth, 10);
   EXPECT_EQ(e->ImageHeight, 8);
-  for (int y = 0; y < MaxSide; ++y) {
-    for (int x = 0; x < MaxSide; ++x) {
-      const bool loaded = x < 10 && y < 8;
-      ASSERT_EQ(e->Image.at(x, y), loaded ? 1 + x + 16 * y : before.at(x, y)) << x << "," << y;
-    }
-  }
+  EXPECT_TRUE(SamePicture(e->Image, loaded));
 }
 
 TEST_F(PictureFileTest, LoadAwayFromOriginGrowsThePicture) {
   FillPattern();
-  const Picture before = e->Image;
+  Picture loaded = e->Image;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 10; ++x) loaded.at(30 + x, 20 + y) = static_cast<uint8_t>(1 + x + 16 * y);
   e->CursorX = 30;
   e->CursorY = 20;
   files.Put("TEN", Grid(10, 8));
@@ -50,12 +49,7 @@ TEST_F(PictureFileTest, LoadAwayFromOriginGrowsThePicture) {
   EXPECT_EQ(e->ImageWidth, 40);
   EXPECT_EQ(e->ImageHeight, 28);
   EXPECT_EQ(e->CursorX, 30);
-  for (int y = 0; y < MaxSide; ++y) {
-    for (int x = 0; x < MaxSide; ++x) {
-      const bool loaded = x >= 30 && x < 40 && y >= 20 && y < 28;
-      ASSERT_EQ(e->Image.at(x, y), loaded ? 1 + (x - 30) + 16 * (y - 20) : before.at(x, y));
-    }
-  }
+  EXPECT_TRUE(SamePicture(e->Image, loaded));
   // A small file inside the picture never shrinks it.
   e->CursorX = 1;
   e->CursorY = 1;
@@ -96,12 +90,10 @@ TEST_F(PictureFileTest, ShortFileReadsTwentySixPastItsEnd) {
   ASSERT_TRUE(LoadPicture(*e, "EMPTY", false, false));
   EXPECT_EQ(e->ImageWidth, 32);
   EXPECT_EQ(e->ImageHeight, 33);
-  for (int y = 0; y < MaxSide; ++y) {
-    for (int x = 0; x < MaxSide; ++x) {
-      const bool loaded = x >= 5 && x < 31 && y >= 7 && y < 33;
-      ASSERT_EQ(e->Image.at(x, y), loaded ? 26 : 0) << x << "," << y;
-    }
-  }
+  Picture square;
+  for (int y = 7; y < 33; ++y)
+    for (int x = 5; x < 31; ++x) square.at(x, y) = 26;
+  EXPECT_TRUE(SamePicture(e->Image, square));
 
   // A header alone, and a header that promises more pixels than follow; a byte after the
   // last pixel is not part of the picture.
@@ -130,7 +122,7 @@ TEST_F(PictureFileTest, FailedLoadChangesNothing) {
   files.faults_for["LOCKED"].open = true;
   for (const char* name : {"MISSING", "BROKEN", "LOCKED"}) {
     EXPECT_FALSE(LoadPicture(*e, name, false, false)) << name;
-    EXPECT_EQ(e->Image, before) << name;
+    EXPECT_TRUE(SamePicture(e->Image, before)) << name;
     EXPECT_EQ(e->ImageWidth, 32);
     EXPECT_EQ(e->ImageHeight, 24);
   }
@@ -161,7 +153,11 @@ TEST_F(PictureFileTest, PicturesThatDoNotFit) {
     e->ImageHeight = 24;
     FillPattern();
     e->UndoImage = undo;
-    const Picture before = e->Image;
+    Picture loaded = e->Image;
+    for (int fy = 0; c.loads && fy < c.h; ++fy)
+      for (int fx = 0; fx < c.w; ++fx)
+        if (InBuffer(c.cursor_x + fx, c.cursor_y + fy))
+          loaded.at(c.cursor_x + fx, c.cursor_y + fy) = static_cast<uint8_t>((fy * c.w + fx) % 251);
     e->CursorX = static_cast<int16_t>(c.cursor_x);
     e->CursorY = static_cast<int16_t>(c.cursor_y);
     MemoryFiles::Bytes file{static_cast<uint8_t>(c.w), static_cast<uint8_t>(c.h)};
@@ -170,15 +166,8 @@ TEST_F(PictureFileTest, PicturesThatDoNotFit) {
     EXPECT_EQ(LoadPicture(*e, "BIG", false, false), c.loads);
     EXPECT_EQ(e->ImageWidth, c.width);
     EXPECT_EQ(e->ImageHeight, c.height);
-    for (int y = 0; y < MaxSide; ++y) {
-      for (int x = 0; x < MaxSide; ++x) {
-        const int fx = x - c.cursor_x, fy = y - c.cursor_y;
-        const bool loaded = c.loads && fx >= 0 && fx < c.w && fy >= 0 && fy < c.h;
-        ASSERT_EQ(e->Image.at(x, y), loaded ? (fy * c.w + fx) % 251 : before.at(x, y))
-            << x << "," << y;
-      }
-    }
-    EXPECT_EQ(e->UndoImage, undo) << "nothing written past Image";
+    EXPECT_TRUE(SamePicture(e->Image, loaded));
+    EXPECT_TRUE(SamePicture(e->UndoImage, undo)) << "nothing written past Image";
   }
 }
 
@@ -188,7 +177,7 @@ TEST_F(PictureFileTest, CursorOutsideTheBufferLoadsNothing) {
     e->CursorX = static_cast<int16_t>(x);
     e->CursorY = static_cast<int16_t>(y);
     EXPECT_FALSE(LoadPicture(*e, "ONE", false, false)) << x << "," << y;
-    EXPECT_EQ(e->Image, Picture{});
+    EXPECT_TRUE(SamePicture(e->Image, Picture{}));
     EXPECT_EQ(e->ImageWidth, 32);
   }
 }
@@ -201,6 +190,9 @@ TEST_F(PictureFileTest, SaveThenLoadGivesThePictureBack) {
     e->ImageWidth = static_cast<int16_t>(w);
     e->ImageHeight = static_cast<int16_t>(h);
     const Picture saved = e->Image;
+    Picture loaded;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) loaded.at(x, y) = saved.at(x, y);
     ASSERT_TRUE(SavePicture(*e, "ROUND.SPR", FormNone));
     EXPECT_EQ(files.Get("ROUND.SPR").size(), size_t(2 + w * h));
     e->Image.Fill(0);
@@ -209,9 +201,7 @@ TEST_F(PictureFileTest, SaveThenLoadGivesThePictureBack) {
     ASSERT_TRUE(LoadPicture(*e, "ROUND.SPR", false, false));
     EXPECT_EQ(e->ImageWidth, w);
     EXPECT_EQ(e->ImageHeight, h);
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) ASSERT_EQ(e->Image.at(x, y), saved.at(x, y));
-    }
+    EXPECT_TRUE(SamePicture(e->Image, loaded)) << "the picture back, the rest still cleared";
   }
 }
 
