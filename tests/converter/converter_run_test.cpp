@@ -8,11 +8,13 @@
 
 #include "converter/converter.h"
 #include "host/files/dos_file_service.h"
+#include "support/case_label.h"
 #include "support/temp_dir.h"
 
 namespace datinc {
 namespace {
 
+using zorva::testing::CaseLabel;
 using zorva::testing::TempDir;
 
 struct MidRunCase {
@@ -21,6 +23,7 @@ struct MidRunCase {
   size_t bytes_before;  // that pass before the failure
   std::string message;
   int exit_code;
+  friend void PrintTo(const MidRunCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class MidRunError : public ::testing::TestWithParam<MidRunCase> {};
@@ -61,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MidRunError,
                                                       "Runtime error 101: disk write error", 101},
                                            MidRunCase{"WriteFailsAtTheEnd", false, 1330000,
                                                       "Runtime error 101: disk write error", 101}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         CaseLabel());
 
 }  // namespace
 }  // namespace datinc

@@ -10,12 +10,14 @@
 
 #include "converter/include_reader.h"
 #include "converter/run_datinc.h"
+#include "support/case_label.h"
 #include "support/temp_dir.h"
 
 namespace datinc {
 namespace {
 
 using testing::RunDatinc;
+using zorva::testing::CaseLabel;
 using zorva::testing::TempDir;
 
 // Every file of a directory tree with its content; links by where they point.
@@ -61,6 +63,7 @@ struct CommandCase {
   int exit_code;
   std::string written = {};                  // the file the run writes, "" for none
   std::vector<std::string> procedures = {};  // what that file then holds
+  friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class DatincCommand : public ::testing::TestWithParam<CommandCase> {};
@@ -140,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"ABIN", "BBIN", "hardbin", "softlnk", "spritespr"}},
         CommandCase{
             "WildcardSkipsTheOutputByLink", {"*.BIN", "soft.lnk"}, "", 0, "A.BIN", {"BBIN"}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    CaseLabel());
 
 TEST(DatincOptions, HelpAndVersion) {
   TempDir dir;
@@ -190,6 +193,7 @@ struct ErrorCase {
   std::string output;
   std::string message;
   int exit_code;
+  friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class DatincOutputError : public ::testing::TestWithParam<ErrorCase> {};
@@ -212,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Runtime error 3: path not found (nodir/OUT.INC)\n", 3},
                       ErrorCase{"OutputIsADirectory", "SUB",
                                 "Runtime error 5: file access denied (SUB)\n", 5}),
-    [](const auto& info) { return std::string(info.param.label); });
+    CaseLabel());
 
 // A real full disk: the output does not fit on a 64 KB tmpfs.
 TEST(DatincFullDisk, LeavesTheOldOutputUntouched) {

@@ -7,12 +7,14 @@
 
 #include "converter/include_reader.h"
 #include "converter/memory_streams.h"
+#include "support/case_label.h"
 
 namespace datinc {
 namespace {
 
 using testing::StringInput;
 using testing::StringOutput;
+using zorva::testing::CaseLabel;
 
 std::string Convert(const std::string& bytes, const std::string& name, size_t block = 256 * 1024,
                     size_t chunk = SIZE_MAX) {
@@ -74,6 +76,7 @@ struct ExactCase {
   std::string name;
   std::string bytes;
   std::string text;
+  friend void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class ExactText : public ::testing::TestWithParam<ExactCase> {};
@@ -104,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "  db $40\r\nend;\r\n"},
         ExactCase{"ZeroTenAndMax", "v.bin", Bytes({0, 10, 255}),
                   "procedure vbin; assembler;\r\nasm\r\n  db $00,$0A,$FF\r\nend;\r\n"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    CaseLabel());
 
 TEST(IncludeWriter, ProceduresFollowEachOtherWithNothingBetween) {
   StringOutput out;

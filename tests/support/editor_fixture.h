@@ -14,6 +14,7 @@
 #include "editor/device/scan_codes.h"
 #include "editor/device/text.h"
 #include "support/memory_files.h"
+#include "support/screen_match.h"
 #include "support/test_host.h"
 
 namespace zorva::testing {
@@ -57,10 +58,11 @@ class EditorTest : public ::testing::Test {
     std::swap(copy, editor->vga);
     return copy;
   }
-  // Whether text drawn at (x, y) in the text colour on colour 0 is what the screen shows.
-  bool ShowsText(int x, int y, const std::string& text) {
-    return DrawnOver([&](Editor& ed) { DrawText(ed, x, y, text, ed.TextColour, 0); }).Surface() ==
-           editor->vga.Surface();
+  // Whether text drawn at (x, y) in the text colour on colour 0 is what the screen shows; when
+  // not, where the screens differ (see SameScreen).
+  ::testing::AssertionResult ShowsText(int x, int y, const std::string& text) {
+    return SameScreen(editor->vga,
+                      DrawnOver([&](Editor& ed) { DrawText(ed, x, y, text, ed.TextColour, 0); }));
   }
 
   TestHost host;

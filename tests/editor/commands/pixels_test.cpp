@@ -41,11 +41,9 @@ TEST_F(PixelCommands, WholeRowAndColumnLinesCoverTheBuffer) {
   Key(ch::Backspace, scan::Backspace);  // Backspace draws like Ctrl-H
   Key(ch::CtrlV, scan::V);
   RunTurns();
-  for (int i = 0; i < MaxSide; ++i) {
-    EXPECT_EQ(e().Image.at(i, 5), 33) << i;
-    EXPECT_EQ(e().Image.at(3, i), 33) << i;
-  }
-  EXPECT_EQ(e().Image.at(4, 4), 0);
+  Picture lines;
+  for (int i = 0; i < MaxSide; ++i) lines.at(i, 5) = lines.at(3, i) = 33;
+  EXPECT_TRUE(SamePicture(e().Image, lines));
 }
 
 TEST_F(PixelCommands, LighterAndDarkerStayInTheirGroupOverTheBlock) {
@@ -78,11 +76,11 @@ TEST_F(PixelCommands, ShiftTabMovesTheCursorColoursGroup) {
   e().CursorX = 19, e().CursorY = 0;  // colour 19, group 2
   Key(0, scan::Tab, L);               // Shift-Tab
   RunTurns();
-  for (int i = 0; i < ImageBytes; ++i) {
-    const uint8_t b = before.bytes[i];
-    ASSERT_EQ(e().Image.bytes[i], b >= 16 && b < 24 ? b - 16 + 40 : b) << i;
-  }
-  EXPECT_EQ(e().UndoImage, before);
+  Picture moved = before;
+  for (uint8_t& b : moved.bytes)
+    if (b >= 16 && b < 24) b = static_cast<uint8_t>(b - 16 + 40);
+  EXPECT_TRUE(SamePicture(e().Image, moved));
+  EXPECT_TRUE(SamePicture(e().UndoImage, before));
 }
 
 TEST_F(PixelCommands, MouseClicksPutDotsOnlyOnThePicture) {
@@ -96,7 +94,7 @@ TEST_F(PixelCommands, MouseClicksPutDotsOnlyOnThePicture) {
   host.mouse.push_back({2 * 200, 150, false, false});
   RunTurns();
   outside.at(3, 2) = 50;
-  EXPECT_EQ(e().Image, outside);
+  EXPECT_TRUE(SamePicture(e().Image, outside));
 }
 
 TEST_F(PixelCommands, ShiftDragWithTheMouseShadesCellByCell) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/core/key_table.h"
+#include "support/case_label.h"
 #include "support/editor_fixture.h"
 
 namespace zorva::testing {
@@ -34,34 +35,37 @@ TEST_F(LoopTest, CursorKeysMoveAndWrap) {
   }
 }
 
-TEST_F(LoopTest, ShiftWithGreyArrowPaintsOneAwayAndMovesTwo) {
+// Shift with a direction key draws while the cursor moves; the loop handles it itself.
+struct ShiftCase {
+  const char* label;
+  uint8_t ch;  // 0 for a grey arrow; a keypad key with Shift and Num Lock off gives its digit
+  int fromX, y;
+  int paintedX;  // the one cell painted
+  int toX;       // where the cursor ends
+  friend void PrintTo(const ShiftCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class ShiftDrawing : public LoopTest, public ::testing::WithParamInterface<ShiftCase> {};
+
+TEST_P(ShiftDrawing, PaintsOneCellAndMoves) {
+  const ShiftCase& c = GetParam();
+  Picture painted = e().Image;
   e().ForeColour = 40;
-  e().CursorX = 5, e().CursorY = 5;
-  Key(0, Right, L);
+  e().CursorX = static_cast<int16_t>(c.fromX), e().CursorY = static_cast<int16_t>(c.y);
+  Key(c.ch, Right, L);
   RunTurns();
-  EXPECT_EQ(e().Image.at(5, 5), 0);
-  EXPECT_EQ(e().Image.at(6, 5), 40);
-  EXPECT_EQ(e().CursorX, 7);
+  painted.at(c.paintedX, c.y) = 40;
+  EXPECT_TRUE(SamePicture(e().Image, painted));
+  EXPECT_EQ(e().CursorX, c.toX);
+  EXPECT_EQ(e().CursorY, c.y);
 }
 
-TEST_F(LoopTest, ShiftWithKeypadDigitPaintsUnderTheCursorAndMovesOne) {
-  e().ForeColour = 40;
-  e().CursorX = 5, e().CursorY = 5;
-  Key('6', Right, L);  // keypad 6 with Shift and Num Lock off
-  RunTurns();
-  EXPECT_EQ(e().Image.at(5, 5), 40);
-  EXPECT_EQ(e().Image.at(6, 5), 0);
-  EXPECT_EQ(e().CursorX, 6);
-}
-
-TEST_F(LoopTest, ShiftDrawingOverTheEdgeWraps) {
-  e().ForeColour = 41;
-  e().CursorX = 30, e().CursorY = 0;
-  Key(0, Right, L);
-  RunTurns();
-  EXPECT_EQ(e().Image.at(31, 0), 41);
-  EXPECT_EQ(e().CursorX, 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ShiftDrawing,
+    ::testing::Values(ShiftCase{"GreyArrowPaintsOneAwayAndMovesTwo", 0, 5, 5, 6, 7},
+                      ShiftCase{"KeypadDigitPaintsUnderTheCursorAndMovesOne", '6', 5, 5, 5, 6},
+                      ShiftCase{"DrawingOverTheEdgeWraps", 0, 30, 0, 31, 0}),
+    CaseLabel());
 
 TEST_F(LoopTest, EscAsksAndOnlyYesQuits) {
   Key(ch::Esc, scan::Esc);
@@ -87,7 +91,7 @@ TEST_F(LoopTest, UndoSwapsAndSwapsBack) {
   EXPECT_EQ(e().Image.at(0, 0), 0) << "undo brings back the start-up picture";
   Key(0, scan::F2);
   RunTurns();
-  EXPECT_EQ(e().Image, changed);
+  EXPECT_TRUE(SamePicture(e().Image, changed));
 }
 
 TEST_F(LoopTest, ZoomKeys) {

@@ -35,15 +35,17 @@ TEST(Undo, SwapTwiceRestoresAndClearKeepsTheSnapshotAndSpare) {
   e.UndoImage.at(2, 1) = 4;
   const Picture image = e.Image, undo = e.UndoImage;
   SwapUndo(e);
-  EXPECT_EQ(e.Image, undo);
-  EXPECT_EQ(e.UndoImage, image);
+  EXPECT_TRUE(SamePicture(e.Image, undo));
+  EXPECT_TRUE(SamePicture(e.UndoImage, image));
   SwapUndo(e);
-  EXPECT_EQ(e.Image, image);
-  EXPECT_EQ(e.UndoImage, undo);
+  EXPECT_TRUE(SamePicture(e.Image, image));
+  EXPECT_TRUE(SamePicture(e.UndoImage, undo));
 
   ClearPicture(e, 7);
-  for (uint8_t b : e.Image.bytes) ASSERT_EQ(b, 7) << "the whole buffer, not only the picture";
-  EXPECT_EQ(e.UndoImage, image);
+  Picture sevens;
+  sevens.Fill(7);
+  EXPECT_TRUE(SamePicture(e.Image, sevens)) << "the whole buffer, not only the picture";
+  EXPECT_TRUE(SamePicture(e.UndoImage, image));
   EXPECT_EQ(e.SpareImage->at(5, 5), 44);
 }
 

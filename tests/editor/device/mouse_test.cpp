@@ -128,11 +128,11 @@ TEST_F(MouseTest, ClicksBesideThePictureChangeNothing) {
 }
 
 TEST_F(MouseTest, TheCrossIsErasedBeforeTheWaitEnds) {
-  const auto before = e().vga.Surface();
+  const Vga before = e().vga;
   Mouse(100, 100);
   Mouse(2, 198);  // arms partly off the visible screen
   Wait();
-  EXPECT_EQ(e().vga.Surface(), before);
+  EXPECT_TRUE(SameScreen(e().vga, before));
   EXPECT_FALSE(e().Cross.drawn);
 }
 

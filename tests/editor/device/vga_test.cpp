@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "support/screen_match.h"
+
 namespace zorva {
 namespace {
 
+using testing::SameScreen;
+
 struct FillCase {
   int x, width;
+  friend void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << "x " << c.x << ", width " << c.width;
+  }
 };
 
 // Every start position within a 4-pixel group and every span shape: one partial group, one
@@ -15,25 +24,27 @@ class FillBoxCoverage : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(FillBoxCoverage, CoversExactlyTheRectangle) {
   const FillCase c = GetParam();
-  Vga vga;
+  Vga vga, rectangle;
   vga.FillBox(c.x, 10, c.width, 3, 9);
-  for (int y = 8; y < 15; ++y)
-    for (int x = 0; x < 20; ++x) {
-      const bool inside = x >= c.x && x < c.x + c.width && y >= 10 && y < 13;
-      EXPECT_EQ(vga.GetPixel(x, y), inside ? 9 : 0) << "x=" << x << " y=" << y;
-    }
+  for (int y = 10; y < 13; ++y)
+    for (int x = c.x; x < c.x + c.width; ++x) rectangle.PutPixel(x, y, 9);
+  EXPECT_TRUE(SameScreen(vga, rectangle));
 }
 
 INSTANTIATE_TEST_SUITE_P(Spans, FillBoxCoverage,
                          ::testing::Values(FillCase{5, 2}, FillCase{4, 4}, FillCase{3, 9},
                                            FillCase{1, 8}, FillCase{0, 1}, FillCase{2, 13},
-                                           FillCase{7, 0}));
+                                           FillCase{7, 0}),
+                         [](const auto& info) {
+                           return "X" + std::to_string(info.param.x) + "Width" +
+                                  std::to_string(info.param.width);
+                         });
 
 TEST(Vga, EmptyBoxDrawsNothing) {
   Vga vga;
   vga.FillBox(10, 10, 5, 0, 3);
   vga.FillBox(10, 10, 0, 5, 3);
-  for (uint8_t b : vga.Surface()) ASSERT_EQ(b, 0);
+  EXPECT_TRUE(SameScreen(vga, Vga{}));
 }
 
 TEST(Vga, PixelsOutsideTheSurfaceAreIgnoredAndReadAsZero) {
@@ -49,7 +60,7 @@ TEST(Vga, PixelsOutsideTheSurfaceAreIgnoredAndReadAsZero) {
   EXPECT_EQ(vga.GetPixel(383, 199), 5);
   EXPECT_EQ(vga.GetPixel(384, 0), 0);
   EXPECT_EQ(vga.GetPixel(0, 200), 0);
-  EXPECT_EQ(vga.Surface(), before.Surface());
+  EXPECT_TRUE(SameScreen(vga, before));
 }
 
 TEST(Vga, HiddenColumnsHoldPixelsAndAreCleared) {

@@ -27,7 +27,7 @@ class FileKeys : public EditorTest {
     for (int i = 0; i < n; ++i) host.Type(ch::Backspace, scan::Backspace);
   }
   // Whether the info line shows text at (44, 190).
-  bool Shows(const std::string& text) { return ShowsText(44, 190, text); }
+  ::testing::AssertionResult Shows(const std::string& text) { return ShowsText(44, 190, text); }
 };
 
 TEST_F(FileKeys, LoadPlacesThePictureAtTheCursor) {

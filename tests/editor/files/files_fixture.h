@@ -10,6 +10,7 @@
 
 #include "editor/core/editor.h"
 #include "support/memory_files.h"
+#include "support/screen_match.h"
 #include "support/test_host.h"
 
 namespace zorva::testing {
@@ -34,7 +35,7 @@ class FilesTest : public ::testing::Test {
   std::unique_ptr<Editor> e = std::make_unique<Editor>(host, files);
 };
 
-inline std::string CrLfLines(std::initializer_list<std::string_view> lines) {
+inline std::string CrLfLines(const std::vector<std::string_view>& lines) {
   std::string text;
   for (std::string_view line : lines) text.append(line).append("\r\n");
   return text;

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "files_fixture.h"
+#include "support/case_label.h"
 
 namespace zorva::testing {
 namespace {
@@ -23,46 +24,6 @@ TEST_F(PictureFileTest, SavesTheWorkedExample) {
   ASSERT_TRUE(SavePicture(*e, "SMALL.SPR", FormNone));
   EXPECT_EQ(files.Get("SMALL.SPR"), ByteList({3, 2, 1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(files.files.size(), 1u);
-}
-
-TEST_F(PictureFileTest, LoadAtOriginReplacesTheSize) {
-  FillPattern();
-  const Picture before = e->Image;
-  files.Put("TEN", Grid(10, 8));
-  ASSERT_TRUE(LoadPicture(*e, "TEN", false, false));
-  EXPECT_EQ(e->ImageWidth, 10);
-  EXPECT_EQ(e->ImageHeight, 8);
-  for (int y = 0; y < MaxSide; ++y) {
-    for (int x = 0; x < MaxSide; ++x) {
-      const bool loaded = x < 10 && y < 8;
-      ASSERT_EQ(e->Image.at(x, y), loaded ? 1 + x + 16 * y : before.at(x, y)) << x << "," << y;
-    }
-  }
-}
-
-TEST_F(PictureFileTest, LoadAwayFromOriginGrowsThePicture) {
-  FillPattern();
-  const Picture before = e->Image;
-  e->CursorX = 30;
-  e->CursorY = 20;
-  files.Put("TEN", Grid(10, 8));
-  ASSERT_TRUE(LoadPicture(*e, "TEN", false, false));
-  EXPECT_EQ(e->ImageWidth, 40);
-  EXPECT_EQ(e->ImageHeight, 28);
-  EXPECT_EQ(e->CursorX, 30);
-  for (int y = 0; y < MaxSide; ++y) {
-    for (int x = 0; x < MaxSide; ++x) {
-      const bool loaded = x >= 30 && x < 40 && y >= 20 && y < 28;
-      ASSERT_EQ(e->Image.at(x, y), loaded ? 1 + (x - 30) + 16 * (y - 20) : before.at(x, y));
-    }
-  }
-  // A small file inside the picture never shrinks it.
-  e->CursorX = 1;
-  e->CursorY = 1;
-  files.Put("ONE", Grid(1, 1));
-  ASSERT_TRUE(LoadPicture(*e, "ONE", false, false));
-  EXPECT_EQ(e->ImageWidth, 40);
-  EXPECT_EQ(e->ImageHeight, 28);
 }
 
 TEST_F(PictureFileTest, SkipZeroAndAddValues) {
@@ -96,12 +57,10 @@ TEST_F(PictureFileTest, ShortFileReadsTwentySixPastItsEnd) {
   ASSERT_TRUE(LoadPicture(*e, "EMPTY", false, false));
   EXPECT_EQ(e->ImageWidth, 32);
   EXPECT_EQ(e->ImageHeight, 33);
-  for (int y = 0; y < MaxSide; ++y) {
-    for (int x = 0; x < MaxSide; ++x) {
-      const bool loaded = x >= 5 && x < 31 && y >= 7 && y < 33;
-      ASSERT_EQ(e->Image.at(x, y), loaded ? 26 : 0) << x << "," << y;
-    }
-  }
+  Picture square;
+  for (int y = 7; y < 33; ++y)
+    for (int x = 5; x < 31; ++x) square.at(x, y) = 26;
+  EXPECT_TRUE(SamePicture(e->Image, square));
 
   // A header alone, and a header that promises more pixels than follow; a byte after the
   // last pixel is not part of the picture.
@@ -130,57 +89,74 @@ TEST_F(PictureFileTest, FailedLoadChangesNothing) {
   files.faults_for["LOCKED"].open = true;
   for (const char* name : {"MISSING", "BROKEN", "LOCKED"}) {
     EXPECT_FALSE(LoadPicture(*e, name, false, false)) << name;
-    EXPECT_EQ(e->Image, before) << name;
+    EXPECT_TRUE(SamePicture(e->Image, before)) << name;
     EXPECT_EQ(e->ImageWidth, 32);
     EXPECT_EQ(e->ImageHeight, 24);
   }
 }
 
-// Width or height 0 holds no picture and is refused; anything reaching past column or row 160
-// is clipped there, the file's own row layout still deciding which byte goes where.
-TEST_F(PictureFileTest, PicturesThatDoNotFit) {
-  struct Case {
-    int w, h, cursor_x, cursor_y;
-    bool loads;
-    int width, height;  // the picture size after the load (from 32 x 24)
-  };
-  const Case cases[] = {
-      {0, 5, 0, 0, false, 32, 24},      {5, 0, 0, 0, false, 32, 24},
-      {0, 0, 10, 10, false, 32, 24},    {200, 3, 0, 0, true, 161, 3},
-      {3, 255, 0, 0, true, 3, 161},     {255, 255, 0, 0, true, 161, 161},
-      {161, 161, 0, 0, true, 161, 161}, {20, 20, 150, 150, true, 161, 161},
-      {11, 1, 150, 0, true, 161, 24},   {12, 2, 150, 0, true, 161, 24},
-      {1, 12, 0, 150, true, 32, 161},   {255, 255, 160, 160, true, 161, 161},
-  };
+// A file loads with its top-left corner at the cursor. The picture grows to hold it, but a file
+// at the origin sets the size. Width or height 0 holds no picture and is refused; anything
+// reaching past column or row 160 is clipped there, the file's own row layout still deciding
+// which byte goes where.
+struct LoadCase {
+  const char* label;
+  int w, h, cursor_x, cursor_y;  // the file's size and where it is loaded
+  bool loads;
+  int width, height;  // the picture size after the load
+  int start_width = 32, start_height = 24;
+  friend void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class PictureLoad : public FilesTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(PictureLoad, PlacesTheFileAtTheCursor) {
+  const LoadCase& c = GetParam();
+  e->ImageWidth = static_cast<int16_t>(c.start_width);
+  e->ImageHeight = static_cast<int16_t>(c.start_height);
+  FillPattern();
   Picture undo;
   undo.Fill(77);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message()
-                 << c.w << "x" << c.h << " at " << c.cursor_x << "," << c.cursor_y);
-    e->ImageWidth = 32;
-    e->ImageHeight = 24;
-    FillPattern();
-    e->UndoImage = undo;
-    const Picture before = e->Image;
-    e->CursorX = static_cast<int16_t>(c.cursor_x);
-    e->CursorY = static_cast<int16_t>(c.cursor_y);
-    MemoryFiles::Bytes file{static_cast<uint8_t>(c.w), static_cast<uint8_t>(c.h)};
-    for (int i = 0; i < c.w * c.h; ++i) file.push_back(static_cast<uint8_t>(i % 251));
-    files.Put("BIG", file);
-    EXPECT_EQ(LoadPicture(*e, "BIG", false, false), c.loads);
-    EXPECT_EQ(e->ImageWidth, c.width);
-    EXPECT_EQ(e->ImageHeight, c.height);
-    for (int y = 0; y < MaxSide; ++y) {
-      for (int x = 0; x < MaxSide; ++x) {
-        const int fx = x - c.cursor_x, fy = y - c.cursor_y;
-        const bool loaded = c.loads && fx >= 0 && fx < c.w && fy >= 0 && fy < c.h;
-        ASSERT_EQ(e->Image.at(x, y), loaded ? (fy * c.w + fx) % 251 : before.at(x, y))
-            << x << "," << y;
-      }
-    }
-    EXPECT_EQ(e->UndoImage, undo) << "nothing written past Image";
-  }
+  e->UndoImage = undo;
+  Picture loaded = e->Image;
+  for (int fy = 0; c.loads && fy < c.h; ++fy)
+    for (int fx = 0; fx < c.w; ++fx)
+      if (InBuffer(c.cursor_x + fx, c.cursor_y + fy))
+        loaded.at(c.cursor_x + fx, c.cursor_y + fy) = static_cast<uint8_t>((fy * c.w + fx) % 251);
+  e->CursorX = static_cast<int16_t>(c.cursor_x);
+  e->CursorY = static_cast<int16_t>(c.cursor_y);
+  MemoryFiles::Bytes file{static_cast<uint8_t>(c.w), static_cast<uint8_t>(c.h)};
+  for (int i = 0; i < c.w * c.h; ++i) file.push_back(static_cast<uint8_t>(i % 251));
+  files.Put("FILE", file);
+
+  EXPECT_EQ(LoadPicture(*e, "FILE", false, false), c.loads);
+  EXPECT_EQ(e->ImageWidth, c.width);
+  EXPECT_EQ(e->ImageHeight, c.height);
+  EXPECT_EQ(e->CursorX, c.cursor_x);
+  EXPECT_EQ(e->CursorY, c.cursor_y);
+  EXPECT_TRUE(SamePicture(e->Image, loaded));
+  EXPECT_TRUE(SamePicture(e->UndoImage, undo)) << "nothing written past Image";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PictureLoad,
+    ::testing::Values(LoadCase{"AtTheOriginReplacesTheSize", 10, 8, 0, 0, true, 10, 8},
+                      LoadCase{"AwayFromTheOriginGrowsThePicture", 10, 8, 30, 20, true, 40, 28},
+                      LoadCase{"SmallFileInsideNeverShrinksThePicture", 1, 1, 1, 1, true, 40, 28,
+                               40, 28},
+                      LoadCase{"ZeroWidthIsRefused", 0, 5, 0, 0, false, 32, 24},
+                      LoadCase{"ZeroHeightIsRefused", 5, 0, 0, 0, false, 32, 24},
+                      LoadCase{"ZeroSizeAwayFromTheOriginIsRefused", 0, 0, 10, 10, false, 32, 24},
+                      LoadCase{"WiderThanTheBuffer", 200, 3, 0, 0, true, 161, 3},
+                      LoadCase{"TallerThanTheBuffer", 3, 255, 0, 0, true, 3, 161},
+                      LoadCase{"LargestFile", 255, 255, 0, 0, true, 161, 161},
+                      LoadCase{"ExactlyTheBuffer", 161, 161, 0, 0, true, 161, 161},
+                      LoadCase{"PastTheBottomRightCorner", 20, 20, 150, 150, true, 161, 161},
+                      LoadCase{"OneRowPastTheRightEdge", 11, 1, 150, 0, true, 161, 24},
+                      LoadCase{"TwoRowsPastTheRightEdge", 12, 2, 150, 0, true, 161, 24},
+                      LoadCase{"PastTheBottomEdge", 1, 12, 0, 150, true, 32, 161},
+                      LoadCase{"LargestFileAtTheLastCell", 255, 255, 160, 160, true, 161, 161}),
+    CaseLabel());
 
 TEST_F(PictureFileTest, CursorOutsideTheBufferLoadsNothing) {
   files.Put("ONE", Grid(1, 1));
@@ -188,7 +164,7 @@ TEST_F(PictureFileTest, CursorOutsideTheBufferLoadsNothing) {
     e->CursorX = static_cast<int16_t>(x);
     e->CursorY = static_cast<int16_t>(y);
     EXPECT_FALSE(LoadPicture(*e, "ONE", false, false)) << x << "," << y;
-    EXPECT_EQ(e->Image, Picture{});
+    EXPECT_TRUE(SamePicture(e->Image, Picture{}));
     EXPECT_EQ(e->ImageWidth, 32);
   }
 }
@@ -201,6 +177,9 @@ TEST_F(PictureFileTest, SaveThenLoadGivesThePictureBack) {
     e->ImageWidth = static_cast<int16_t>(w);
     e->ImageHeight = static_cast<int16_t>(h);
     const Picture saved = e->Image;
+    Picture loaded;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) loaded.at(x, y) = saved.at(x, y);
     ASSERT_TRUE(SavePicture(*e, "ROUND.SPR", FormNone));
     EXPECT_EQ(files.Get("ROUND.SPR").size(), size_t(2 + w * h));
     e->Image.Fill(0);
@@ -209,9 +188,7 @@ TEST_F(PictureFileTest, SaveThenLoadGivesThePictureBack) {
     ASSERT_TRUE(LoadPicture(*e, "ROUND.SPR", false, false));
     EXPECT_EQ(e->ImageWidth, w);
     EXPECT_EQ(e->ImageHeight, h);
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) ASSERT_EQ(e->Image.at(x, y), saved.at(x, y));
-    }
+    EXPECT_TRUE(SamePicture(e->Image, loaded)) << "the picture back, the rest still cleared";
   }
 }
 

@@ -6,69 +6,107 @@
 
 #include "editor/files/picture_file.h"
 #include "files_fixture.h"
+#include "support/case_label.h"
 
 namespace zorva::testing {
 namespace {
 
-class SourceExportTest : public FilesTest {
- protected:
-  std::string Written(std::string_view picture_name, SourceForm form) {
-    EXPECT_TRUE(WriteSourceFile(*e, picture_name, form));
-    return files.Text(SourceFileName(picture_name));
-  }
+using SourceExportTest = FilesTest;
+
+// Whole source texts, each written beside its picture in place of any older source.
+struct ExactCase {
+  const char* label;
+  std::vector<std::vector<uint8_t>> rows;
+  const char* picture_name;
+  SourceForm form;
+  const char* file;  // the source file's name
+  std::vector<std::string_view> lines;
+  friend void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.label; }
 };
 
-TEST_F(SourceExportTest, BallInEveryForm) {
-  SetPicture({{1, 2}, {3, 4}});
-  EXPECT_EQ(Written("BALL.SPR", FormAssembler),
-            CrLfLines({"procedure BALLSPR; assembler;", "asm", "  db   1,  2,  3,  4", "end;"}));
-  EXPECT_EQ(Written("BALL.SPR", FormAssemblerPlanes),
-            CrLfLines({"procedure BALLSPR; assembler;", "asm", "  db   1,  3,  2,  4", "end;"}));
-  EXPECT_EQ(Written("BALL.SPR", FormInline),
-            CrLfLines({"{$S-}", "procedure BALLSPR; begin inline(", "   ", "    1/  3/  2/  4",
-                       "); end;", "{$S+}"}));
-  EXPECT_EQ(Written("BALL.SPR", FormC),
-            CrLfLines({"const char BALLSPR[] =", "{", "    1,  3,  2,  4", "};"}));
-  EXPECT_EQ(files.files.size(), 1u) << "every form goes to the one file BALL.$PR";
+class ExactSource : public FilesTest, public ::testing::WithParamInterface<ExactCase> {};
+
+TEST_P(ExactSource, IsWrittenLineForLine) {
+  const ExactCase& c = GetParam();
+  SetPicture(c.rows);
+  files.Put(c.file, std::string(2000, 'x'));  // an older and longer source: replaced whole
+  ASSERT_TRUE(WriteSourceFile(*e, c.picture_name, c.form));
+  EXPECT_EQ(files.Text(c.file), CrLfLines(c.lines));
+  EXPECT_EQ(files.files.size(), 1u) << "the source file alone";
 }
 
-TEST_F(SourceExportTest, LineBreakingOfATwentyPixelRow) {
-  std::vector<uint8_t> row;
-  for (int x = 0; x < 20; ++x) row.push_back(static_cast<uint8_t>(10 * x));
-  SetPicture({row});
-  EXPECT_EQ(Written("ROW", FormAssembler),
-            CrLfLines({"procedure ROW; assembler;", "asm",
-                       "  db   0, 10, 20, 30, 40, 50, 60, 70, 80, 90,100,110,120,130,140",
-                       "  db 150,160,170,180,190", "end;"}));
-  EXPECT_TRUE(files.Has("ROW.$"));
-  EXPECT_EQ(Written("ROW", FormC),
-            CrLfLines({"const char ROW[] =", "{",
-                       "    0, 40, 80,120,160, 10, 50, 90,130,170, 20, 60,100,140,180,",
-                       "   30, 70,110,150,190", "};"}));
-  EXPECT_EQ(Written("ROW", FormInline),
-            CrLfLines({"{$S-}", "procedure ROW; begin inline(", "   ",
-                       "    0/ 40/ 80/120/160/ 10/ 50/ 90/130/170/ 20/ 60/100/140/180/",
-                       "   30/ 70/110/150/190", "); end;", "{$S+}"}));
-}
+const std::vector<uint8_t> TwentyPixels = {0,   10,  20,  30,  40,  50,  60,  70,  80,  90,
+                                           100, 110, 120, 130, 140, 150, 160, 170, 180, 190};
 
-TEST_F(SourceExportTest, OnePixelInC) {
-  SetPicture({{7}});
-  EXPECT_EQ(Written("X", FormC), CrLfLines({"const char X[] =", "{", "    7", "};"}));
-}
-
-TEST_F(SourceExportTest, ExtremeValues) {
-  SetPicture({{0, 255, 9, 10, 99, 100}});
-  EXPECT_EQ(SourceText(*e, "V", FormAssembler),
-            CrLfLines({"procedure V; assembler;", "asm", "  db   0,255,  9, 10, 99,100", "end;"}));
-}
-
-TEST_F(SourceExportTest, FivePixelWidthGoesPlaneByPlane) {
-  // Column 4 belongs to plane 0, and plane 0 of every row comes before plane 1.
-  SetPicture({{1, 2, 3, 4, 5}, {11, 12, 13, 14, 15}});
-  EXPECT_EQ(
-      SourceText(*e, "P", FormC),
-      CrLfLines({"const char P[] =", "{", "    1,  5, 11, 15,  2, 12,  3, 13,  4, 14", "};"}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ExactSource,
+    ::testing::Values(
+        ExactCase{"BallInAssembler",
+                  {{1, 2}, {3, 4}},
+                  "BALL.SPR",
+                  FormAssembler,
+                  "BALL.$PR",
+                  {"procedure BALLSPR; assembler;", "asm", "  db   1,  2,  3,  4", "end;"}},
+        ExactCase{"BallInAssemblerPlanes",
+                  {{1, 2}, {3, 4}},
+                  "BALL.SPR",
+                  FormAssemblerPlanes,
+                  "BALL.$PR",
+                  {"procedure BALLSPR; assembler;", "asm", "  db   1,  3,  2,  4", "end;"}},
+        ExactCase{"BallInline",
+                  {{1, 2}, {3, 4}},
+                  "BALL.SPR",
+                  FormInline,
+                  "BALL.$PR",
+                  {"{$S-}", "procedure BALLSPR; begin inline(", "   ", "    1/  3/  2/  4",
+                   "); end;", "{$S+}"}},
+        ExactCase{"BallInC",
+                  {{1, 2}, {3, 4}},
+                  "BALL.SPR",
+                  FormC,
+                  "BALL.$PR",
+                  {"const char BALLSPR[] =", "{", "    1,  3,  2,  4", "};"}},
+        // Fifteen values a line.
+        ExactCase{"TwentyPixelRowInAssembler",
+                  {TwentyPixels},
+                  "ROW",
+                  FormAssembler,
+                  "ROW.$",
+                  {"procedure ROW; assembler;", "asm",
+                   "  db   0, 10, 20, 30, 40, 50, 60, 70, 80, 90,100,110,120,130,140",
+                   "  db 150,160,170,180,190", "end;"}},
+        ExactCase{"TwentyPixelRowInC",
+                  {TwentyPixels},
+                  "ROW",
+                  FormC,
+                  "ROW.$",
+                  {"const char ROW[] =", "{",
+                   "    0, 40, 80,120,160, 10, 50, 90,130,170, 20, 60,100,140,180,",
+                   "   30, 70,110,150,190", "};"}},
+        ExactCase{"TwentyPixelRowInline",
+                  {TwentyPixels},
+                  "ROW",
+                  FormInline,
+                  "ROW.$",
+                  {"{$S-}", "procedure ROW; begin inline(", "   ",
+                   "    0/ 40/ 80/120/160/ 10/ 50/ 90/130/170/ 20/ 60/100/140/180/",
+                   "   30/ 70/110/150/190", "); end;", "{$S+}"}},
+        ExactCase{
+            "OnePixelInC", {{7}}, "X", FormC, "X.$", {"const char X[] =", "{", "    7", "};"}},
+        ExactCase{"ExtremeValues",
+                  {{0, 255, 9, 10, 99, 100}},
+                  "V",
+                  FormAssembler,
+                  "V.$",
+                  {"procedure V; assembler;", "asm", "  db   0,255,  9, 10, 99,100", "end;"}},
+        // Column 4 belongs to plane 0, and plane 0 of every row comes before plane 1.
+        ExactCase{"FivePixelWidthGoesPlaneByPlane",
+                  {{1, 2, 3, 4, 5}, {11, 12, 13, 14, 15}},
+                  "P",
+                  FormC,
+                  "P.$",
+                  {"const char P[] =", "{", "    1,  5, 11, 15,  2, 12,  3, 13,  4, 14", "};"}}),
+    CaseLabel());
 
 // The data lines of a source text: between the head and the tail.
 std::vector<std::string> DataLines(const std::string& text, SourceForm form) {

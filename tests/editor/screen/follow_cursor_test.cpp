@@ -27,15 +27,25 @@ class FollowCursorTest : public EditorTest {
   }
 };
 
-TEST_F(FollowCursorTest, SmallPictureFitsAtZoom5) {
-  Picture(32, 24);
-  for (int x = 0; x < 32; ++x) {
-    e().CursorX = static_cast<int16_t>(x);
-    Follow();
-    EXPECT_EQ(e().ViewX, 0);
+// A picture that fits the grid never scrolls, wherever the cursor goes, and is shown whole.
+TEST_F(FollowCursorTest, PicturesThatFitNeverScroll) {
+  struct Case {
+    int w, h, zoom;
+  };
+  for (const Case& c : {Case{32, 24, 5}, Case{161, 161, 1}}) {
+    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " at zoom " << c.zoom);
+    Picture(c.w, c.h, c.zoom);
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        e().CursorX = static_cast<int16_t>(x);
+        e().CursorY = static_cast<int16_t>(y);
+        Follow();
+        ASSERT_EQ(e().ViewX, 0) << "cursor at " << x << "," << y;
+        ASSERT_EQ(e().ViewY, 0) << "cursor at " << x << "," << y;
+      }
+    EXPECT_EQ(e().LastViewColumn, c.w - 1);
+    EXPECT_EQ(e().LastViewRow, c.h - 1);
   }
-  EXPECT_EQ(e().LastViewColumn, 31);
-  EXPECT_EQ(e().LastViewRow, 23);
 }
 
 TEST_F(FollowCursorTest, ScrollingKeepsTwoColumnsBeyondTheCursor) {
@@ -98,16 +108,6 @@ TEST_F(FollowCursorTest, JumpKeys) {
   EXPECT_EQ(e().CursorY, 0);
   EXPECT_EQ(e().ViewX, 0);
   EXPECT_EQ(e().ViewY, 0);
-}
-
-TEST_F(FollowCursorTest, WholePictureFitsAtZoom1) {
-  Picture(161, 161, 1);
-  for (int i = 0; i < 161; i += 7) {
-    e().CursorX = e().CursorY = static_cast<int16_t>(i);
-    Follow();
-    EXPECT_EQ(e().ViewX, 0);
-    EXPECT_EQ(e().ViewY, 0);
-  }
 }
 
 TEST_F(FollowCursorTest, ScrollWhileAKeyWaitsIsRememberedForLater) {

@@ -37,7 +37,7 @@ class Canvas {
     }
   }
   void Set(int x, int y, uint8_t c) { px[y * SurfaceWidth + x] = c; }
-  std::array<uint8_t, SurfaceWidth * SurfaceHeight> px{};
+  SurfacePixels px{};
 };
 
 // The default palette's interface colours and the start values.
@@ -67,7 +67,7 @@ class GoldenScreen : public EditorTest {};
 TEST_F(GoldenScreen, StartUpAtZoom5) {
   Start();
   EXPECT_FALSE(RunUntilInputEnds());
-  EXPECT_EQ(e().vga.Surface(), StartScreen(5).px);
+  EXPECT_TRUE(SameScreen(e().vga, StartScreen(5).px));
 }
 
 TEST_F(GoldenScreen, StartUpAtZoom1) {
@@ -75,7 +75,7 @@ TEST_F(GoldenScreen, StartUpAtZoom1) {
   Key(0, scan::Alt1);
   EXPECT_FALSE(RunUntilInputEnds());
   EXPECT_EQ(e().Zoom, 1);
-  EXPECT_EQ(e().vga.Surface(), StartScreen(1).px);
+  EXPECT_TRUE(SameScreen(e().vga, StartScreen(1).px));
 }
 
 TEST_F(GoldenScreen, FileNameCoversTheStartOfTheInfoLine) {
@@ -83,7 +83,7 @@ TEST_F(GoldenScreen, FileNameCoversTheStartOfTheInfoLine) {
   EXPECT_FALSE(RunUntilInputEnds());
   Canvas c = StartScreen(5);
   c.Text(44, 190, "ABCDEFGH", 14, 0);
-  EXPECT_EQ(e().vga.Surface(), c.px);
+  EXPECT_TRUE(SameScreen(e().vga, c.px));
 }
 
 }  // namespace

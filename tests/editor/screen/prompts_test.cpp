@@ -69,7 +69,7 @@ TEST_F(PromptsTest, QuitQuestionIsDrawnNarrow) {
     DrawText(ed, 44, 190, "QUIT WITHOUT SAVING FILE (Y/N)?", ed.TextColour, 0);
     ed.CharAdvance = 8;
   });
-  EXPECT_EQ(e().vga.Surface(), expected.Surface());
+  EXPECT_TRUE(SameScreen(e().vga, expected));
 }
 
 }  // namespace

@@ -110,20 +110,14 @@ TEST_F(StatusTest, CursorBoxRestoresWhatItCovered) {
     for (int y = 0; y < 60; ++y)
       for (int x = 0; x < 60; ++x) e().vga.PutPixel(x, y, static_cast<uint8_t>(x * 7 + y));
     e().Image.at(2, 1) = 99;
-    const auto before = e().vga.Surface();
+    Vga expected = e().vga;
     DrawCell(e(), 2, 1, true);
     EXPECT_EQ(e().CursorBoxSaveLength, 4 * (zoom + 2));
     EXPECT_EQ(Screen(2 * zoom, 4 + zoom), e().TextColour);
     DrawCell(e(), 2, 1, false);
-    auto after = e().vga.Surface();
     // Only the cell itself changed: it now shows the picture pixel.
-    for (int y = 0; y < 60; ++y)
-      for (int x = 0; x < 60; ++x) {
-        const bool cell =
-            x >= 1 + 2 * zoom && x < 1 + 3 * zoom && y >= 5 + zoom && y < 5 + 2 * zoom;
-        ASSERT_EQ(after[y * SurfaceWidth + x], cell ? 99 : before[y * SurfaceWidth + x])
-            << "zoom " << zoom << " at " << x << "," << y;
-      }
+    expected.FillBox(1 + 2 * zoom, 5 + zoom, zoom, zoom, 99);
+    EXPECT_TRUE(SameScreen(e().vga, expected)) << "zoom " << zoom;
   }
 }
 

@@ -11,11 +11,13 @@
 #include <memory>
 
 #include "host/files/dos_file_service.h"
+#include "support/case_label.h"
 #include "support/temp_dir.h"
 
 namespace dosfs {
 namespace {
 
+using zorva::testing::CaseLabel;
 using zorva::testing::TempDir;
 
 enum class Step { Write, Fsync, Close, Rename };
@@ -26,6 +28,7 @@ struct FaultCase {
   int errno_value;
   size_t bytes_before_failure;  // for Step::Write
   int dos_error;
+  friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.label; }
 };
 
 // The real system calls, except the one chosen to fail.
@@ -96,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"SyncIoError", Step::Fsync, EIO, 0, error::DiskWrite},
                       FaultCase{"CloseIoError", Step::Close, EIO, 0, error::DiskWrite},
                       FaultCase{"RenameRefused", Step::Rename, EACCES, 0, error::AccessDenied}),
-    [](const auto& info) { return std::string(info.param.label); });
+    CaseLabel());
 
 TEST(FailedRead, ReportsADiskReadError) {
   TempDir dir;
