@@ -175,5 +175,19 @@ TEST_F(PreviewTest, EndedWithAJumpKeyTheCursorJumps) {
   }
 }
 
+TEST_F(PreviewTest, EndedWithAShiftDirectionKeyItDrawsWhileMoving) {
+  // The rest of the turn sees Shift and the direction: the cell under the cursor is painted
+  // and the cursor moves one cell, as for a keypad key that the loop did not carry out.
+  Picture(32, 24);
+  e().ForeColour = 40;
+  PlaceCursor(5, 5);
+  Key(0, scan::Alt0);
+  Key(0, scan::Right, shift_flag::LeftShift);
+  EditorTurn(e());
+  EXPECT_EQ(e().Image.at(5, 5), 40);
+  EXPECT_EQ(e().Image.at(6, 5), PixelAt(6, 5));
+  EXPECT_EQ(e().CursorX, 6);
+}
+
 }  // namespace
 }  // namespace zorva::testing
