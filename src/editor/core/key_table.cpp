@@ -10,6 +10,8 @@
 #include "editor/files/palette_commands.h"
 #include "editor/files/picture_commands.h"
 #include "editor/palette/palette_model.h"
+#include "editor/screen/help_screen.h"
+#include "editor/screen/previews.h"
 
 namespace zorva {
 
@@ -70,6 +72,9 @@ constexpr std::array Extended = {
     KeyRow{scan::Alt7,      SetZoom,              Screen},
     KeyRow{scan::Alt8,      SetZoom,              Screen},
     KeyRow{scan::Alt9,      SetZoom,              Screen},
+    KeyRow{scan::F1,        ShowHelp,             Itself},   // redraws the screen after its key
+    KeyRow{scan::Alt0,      PreviewCentred,       Itself},   // redraws the screen after its key
+    KeyRow{scan::AltMinus,  PreviewTiled,         Itself},   // redraws the screen after its key
 };
 // clang-format on
 

@@ -60,5 +60,43 @@ TEST_F(TextTest, HelpTextSpacesNarrowAndWideLetters) {
   EXPECT_EQ(e().HelpY, 8);
 }
 
+TEST_F(TextTest, HelpTextCellsOverlapAndTheLaterOneWins) {
+  // A box-drawing line has ink across its whole cell; the a after it starts 6 pixels on and
+  // covers the line's last two columns with its own cell, background included.
+  constexpr uint8_t Line = 0xC4;
+  ASSERT_TRUE(Ink(Line, 6, 3) && Ink(Line, 7, 3));
+  e().TextColour = 15;
+  e().vga.FillBox(0, 0, 40, 20, 3);
+  SetTextPosition(e(), 1, 1);
+  DrawHelpText(e(), std::string{static_cast<char>(Line), 'a'});
+  for (int r = 0; r < 8; ++r) {
+    for (int k = 0; k < 14; ++k) {
+      const bool ink = k < 6 ? Ink(Line, k, r) : Ink('a', k - 6, r);
+      EXPECT_EQ(Screen(k, r), ink ? 15 : 0) << "column " << k << ", row " << r;
+    }
+    EXPECT_EQ(Screen(14, r), 3) << "beyond the last cell";
+  }
+}
+
+TEST_F(TextTest, HelpTextTabFollowsItsBytePositionNotTheTextBeforeIt) {
+  struct Case {
+    std::string text;
+    int x;
+  };
+  const std::string tab(1, static_cast<char>(HelpColumnTab));
+  const Case cases[] = {
+      {tab, 6},                      // a tab as the first byte
+      {"mmmmmmmmmm" + tab, 66},      // ten m advance 70: the tab goes back to 66
+      {"iiii" + tab, 30},            // four i advance 20: the tab goes on to 30
+      {tab + "ab" + tab + tab, 30},  // tabs in a row: only the last one counts
+  };
+  for (const Case& c : cases) {
+    SetTextPosition(e(), 1, 1);
+    DrawHelpText(e(), c.text);
+    EXPECT_EQ(e().HelpX, c.x) << c.text.size() << " bytes";
+    EXPECT_EQ(e().HelpY, 0);
+  }
+}
+
 }  // namespace
 }  // namespace zorva::testing
