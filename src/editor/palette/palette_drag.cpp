@@ -4,7 +4,7 @@
 
 namespace zorva {
 
-void MovePaletteEntry(Editor& e, uint8_t from, uint8_t to, const Rgb& colour) {
+void MovePaletteEntry(Editor& e, uint8_t from, uint8_t to, const PaletteEntry& colour) {
   uint8_t* p = e.Palette.data();
   if (to > from)
     std::copy(p + 3 * (from + 1), p + 3 * (to + 1), p + 3 * from);

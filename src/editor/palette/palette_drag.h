@@ -11,6 +11,6 @@ namespace zorva {
 
 // Puts colour (the entry at from, as it was before the step) at to, shifting the entries
 // between by one toward from, and sends the whole palette to the DAC.
-void MovePaletteEntry(Editor& e, uint8_t from, uint8_t to, const Rgb& colour);
+void MovePaletteEntry(Editor& e, uint8_t from, uint8_t to, const PaletteEntry& colour);
 
 }  // namespace zorva

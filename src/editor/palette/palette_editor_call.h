@@ -10,7 +10,7 @@ namespace zorva {
 
 using PaletteRow = std::array<uint8_t, 24>;  // eight entries, red, green, blue each
 using Components = std::array<int16_t, 3>;   // red, green, blue, as the keys change them
-using Rgb = std::array<uint8_t, 3>;
+using PaletteEntry = std::array<uint8_t, 3>;
 
 struct PaletteEditorCall {
   uint8_t entryColour = 0;  // ForeColour when the call began: Esc gives it back
@@ -21,7 +21,7 @@ struct PaletteEditorCall {
   uint8_t previousChar = 0;              // KeyChar before this step's key was read
   uint8_t stepStart = 0;                 // ForeColour at the start of the step
   Components working{};                  // the step's entry, as edited by the component keys
-  Rgb loaded{};                          // the step's entry as it was when the step began
+  PaletteEntry loaded{};                 // the step's entry as it was when the step began
   std::optional<uint8_t> rampSelection;  // last entry of the ramp built last
   std::optional<PaletteRow> rowBuffer;   // the row Del copied
 };
