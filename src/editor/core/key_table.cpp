@@ -9,6 +9,7 @@
 #include "editor/device/scan_codes.h"
 #include "editor/files/palette_commands.h"
 #include "editor/files/picture_commands.h"
+#include "editor/palette/palette_editor_commands.h"
 #include "editor/palette/palette_model.h"
 #include "editor/screen/help_screen.h"
 #include "editor/screen/previews.h"
@@ -25,10 +26,12 @@ using enum Refresh;
 constexpr std::array Characters = {
     //     KeyChar     command               refresh
     KeyRow{ch::CtrlH,  RowLine,              Grid},     // and Backspace
+    KeyRow{ch::Tab,    OpenPaletteEditor,    None},     // and Ctrl-I
     KeyRow{ch::CtrlV,  ColumnLine,           Grid},
     KeyRow{ch::Esc,    AskQuit,              Itself},   // redraws the screen on "no"
     KeyRow{ch::Space,  RemoveDot,            None},
     KeyRow{'B',        PickBackground,       Status},
+    KeyRow{'C',        PickColourOrCopy,     None},
     KeyRow{'K',        ShadeDown,            None},
     KeyRow{'L',        ShadeUp,              None},
     KeyRow{'W',        ToggleDefaultPalette, Screen},
@@ -40,6 +43,7 @@ constexpr std::array Extended = {
     //     KeyScan          command               refresh
     KeyRow{scan::AltP,      MarkUsedColourGroups, Screen},
     KeyRow{scan::AltX,      SaveAndExit,          Screen},
+    KeyRow{scan::AltC,      ChangeColour,         Grid},
     KeyRow{scan::F2,        Undo,                 Screen},
     KeyRow{scan::F3,        LoadPictureReplace,   Screen},
     KeyRow{scan::F4,        SavePlanes,           Screen},

@@ -13,6 +13,7 @@
 #include "editor/device/keyboard.h"
 #include "editor/version.h"
 #include "support/editor_fixture.h"
+#include "support/screen_match.h"
 
 namespace zorva::testing {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(HelpScreenTest, ShowsEveryLineWhereItBelongs) {
   ASSERT_EQ(e().TextColour, Text);
   Key(0, scan::F1);
   RunTurns();  // the help waits for its key when the input ends
-  EXPECT_EQ(e().vga.Surface(), ExpectedHelpScreen());
+  EXPECT_TRUE(SameScreen(e().vga, ExpectedHelpScreen()));
 }
 
 TEST_F(HelpScreenTest, AnyKeyClosesItWithoutBeingCarriedOut) {
@@ -113,9 +114,9 @@ TEST_F(HelpScreenTest, AnyKeyClosesItWithoutBeingCarriedOut) {
     EXPECT_EQ(e().CursorY, 2);
     EXPECT_EQ(e().Zoom, 5);
     EXPECT_FALSE(host.quit_question);
-    EXPECT_EQ(e().Image, picture);
+    EXPECT_TRUE(SamePicture(e().Image, picture));
     RunTurns();
-    EXPECT_EQ(e().vga.Surface(), editorScreen) << "the editor screen is back as it was";
+    EXPECT_TRUE(SameScreen(e().vga, editorScreen)) << "the editor screen is back as it was";
   }
 }
 

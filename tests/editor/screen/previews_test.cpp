@@ -10,6 +10,7 @@
 #include "editor/device/keyboard.h"
 #include "editor/screen/redraw.h"
 #include "support/editor_fixture.h"
+#include "support/screen_match.h"
 
 namespace zorva::testing {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(PreviewTest, CentredShowsThePictureAtItsRealSizeInTheMiddle) {
     SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
     Picture(c.w, c.h);
     Preview(scan::Alt0);
-    EXPECT_EQ(e().vga.Surface(), CentredScreen(c.w, c.h, c.left, c.top));
+    EXPECT_TRUE(SameScreen(e().vga, CentredScreen(c.w, c.h, c.left, c.top)));
   }
 }
 
@@ -92,7 +93,7 @@ TEST_F(PreviewTest, TiledRepeatsThePictureOverTheWholeScreen) {
     SCOPED_TRACE(::testing::Message() << w << "x" << h);
     Picture(w, h);
     Preview(scan::AltMinus);
-    EXPECT_EQ(e().vga.Surface(), TiledScreen(w, h));
+    EXPECT_TRUE(SameScreen(e().vga, TiledScreen(w, h)));
   }
 }
 
@@ -140,13 +141,13 @@ TEST_F(PreviewTest, TheKeyThatEndsItIsNotCarriedOut) {
     EXPECT_EQ(e().KeyChar, c.ch) << "the key stays for the rest of the turn";
     EXPECT_EQ(e().KeyScan, c.scan);
     EXPECT_FALSE(KeyAvailable(e()));
-    EXPECT_EQ(e().Image, picture);
+    EXPECT_TRUE(SamePicture(e().Image, picture));
     EXPECT_EQ(e().CursorX, 60);
     EXPECT_EQ(e().CursorY, 50);
     EXPECT_EQ(e().ViewX, viewX);
     EXPECT_EQ(e().ViewY, viewY);
     RunTurns();
-    EXPECT_EQ(e().vga.Surface(), editorScreen) << "the editor screen is back as it was";
+    EXPECT_TRUE(SameScreen(e().vga, editorScreen)) << "the editor screen is back as it was";
   }
 }
 

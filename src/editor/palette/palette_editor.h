@@ -1,0 +1,15 @@
+// The palette editor: a modal mode in which the palette panel has the keys. A frame cursor sits
+// on ForeColour, so moving it chooses the drawing colour; the keys edit the entry's components,
+// copy and paste rows, build ramps from the cube, blend a run of entries, mark rows and move
+// entries (drag mode). Every change goes to Palette and the DAC at once. Tab, Enter and Esc
+// return to the editor loop, Esc with the drawing colour the call began with.
+#pragma once
+
+#include "editor/core/editor.h"
+
+namespace zorva {
+
+// singleStep: carry out the key already in KeyChar and KeyScan, read no key, and return.
+void EditPalette(Editor& e, bool singleStep);
+
+}  // namespace zorva

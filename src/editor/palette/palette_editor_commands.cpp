@@ -1,0 +1,52 @@
+#include "editor/palette/palette_editor_commands.h"
+
+#include "editor/device/keyboard.h"
+#include "editor/palette/palette_editor.h"
+#include "editor/screen/colour_status.h"
+#include "editor/screen/grid.h"
+
+namespace zorva {
+
+namespace {
+
+// The grid gives up its highlight and shows the cursor box while the panel has the keys.
+void EditPaletteBesideTheGrid(Editor& e) {
+  DrawGrid(e, e.FrameColour, false);
+  const int16_t boxX = e.CursorX, boxY = e.CursorY;
+  DrawCell(e, boxX, boxY, true);
+  EditPalette(e, false);
+  // A click on the grid meanwhile may have moved the cursor: the box comes off where it was
+  // drawn, as the loop's own turn does it.
+  DrawCell(e, boxX, boxY, false);
+}
+
+}  // namespace
+
+void OpenPaletteEditor(Editor& e) { EditPaletteBesideTheGrid(e); }
+
+void PickColourOrCopy(Editor& e) {
+  if (ShiftPressed(e)) {
+    // Shift-C is the block copy, one of the block commands.
+    return;
+  }
+  PickColourUnderCursor(e);
+}
+
+void PickColourUnderCursor(Editor& e) {
+  e.ForeColour = e.Image.at(e.CursorX, e.CursorY);
+  DrawColourStatus(e);
+  // One step on the C itself changes nothing: it moves the panel's frame to the new colour
+  // and shows it on the info line.
+  EditPalette(e, true);
+}
+
+void ChangeColour(Editor& e) {
+  const uint8_t old = e.Image.at(e.CursorX, e.CursorY);
+  e.ForeColour = old;
+  EditPaletteBesideTheGrid(e);
+  // The whole buffer, not only the picture, so pixels beyond a shrunk picture change too.
+  for (uint8_t& pixel : e.Image.bytes)
+    if (pixel == old) pixel = e.ForeColour;
+}
+
+}  // namespace zorva

@@ -1,0 +1,19 @@
+// The editor loop's ways into the palette editor: Tab (and Ctrl-I, the same character), C,
+// which picks the colour under the cursor, and Alt-C, which changes one colour everywhere.
+#pragma once
+
+#include "editor/core/editor.h"
+
+namespace zorva {
+
+// Tab: the palette panel gets the keys until Tab, Enter or Esc.
+void OpenPaletteEditor(Editor& e);
+// C: with Shift held the block copy; otherwise PickColourUnderCursor.
+void PickColourOrCopy(Editor& e);
+// ForeColour := the pixel under the cursor, shown in the status and in the panel.
+void PickColourUnderCursor(Editor& e);
+// Alt-C: the colour under the cursor, chosen anew in the palette editor, replaces that colour
+// in the whole buffer. No undo snapshot is taken; after Esc nothing changes.
+void ChangeColour(Editor& e);
+
+}  // namespace zorva
