@@ -1,6 +1,7 @@
 // Any stream of keys, shift states and mouse passes through the whole editor, with a picture
 // and a palette file to load: no crash, and between turns the size stays in 1..161 and the
-// cursor and the view's corner on the picture.
+// cursor and the view's corner on the picture, the mark and the block in the buffer (paste
+// reads the snapshot there), the spare buffer present, and never both row/column modes.
 // Input: records of four bytes — kind, character, scan code, shift flags — where a mouse
 // record uses the bytes as x, y and buttons.
 #include <cstdint>
@@ -44,6 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(e->CursorY >= 0 && e->CursorY < e->ImageHeight);
       Check(e->ViewX >= 0 && e->ViewX < e->ImageWidth);
       Check(e->ViewY >= 0 && e->ViewY < e->ImageHeight);
+      Check(zorva::InBuffer(e->MarkX, e->MarkY));
+      Check(zorva::InBuffer(e->Block.Left, e->Block.Top));
+      Check(zorva::InBuffer(e->Block.Right, e->Block.Bottom));
+      Check(e->SpareImage != nullptr);
+      Check(!(e->InsertMode && e->DeleteMode));
     }
   } catch (const zorva::HostInputEnded&) {
   }
