@@ -8,6 +8,7 @@
 #if __has_include(<benchmark/benchmark.h>)
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -81,6 +82,9 @@ void FullRedraw(benchmark::State& state) {
 // The console's usual report, and each repetition's time per benchmark kept for the summary.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so a log or a pipe gets plain text.
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs)
