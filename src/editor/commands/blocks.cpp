@@ -17,7 +17,7 @@ void PasteBlock(Editor& e) {
   for (int y = b.Top; y <= b.Bottom; ++y) {
     for (int x = b.Left; x <= b.Right; ++x) {
       const int tx = x + e.CursorX - b.Left, ty = y + e.CursorY - b.Top;
-      if (InBuffer(tx, ty) && InBuffer(x, y)) e.Image.at(tx, ty) = e.UndoImage.at(x, y);
+      if (InBuffer(tx, ty)) e.Image.at(tx, ty) = e.UndoImage.at(x, y);
     }
   }
 }

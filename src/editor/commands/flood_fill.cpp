@@ -8,6 +8,10 @@ namespace zorva {
 
 namespace {
 
+// The last column and row a fill extends into; column and row 160 are reached only from a
+// start on them.
+constexpr int FillLast = MaxSide - 2;
+
 struct Seed {
   int16_t x, y;
 };
@@ -33,7 +37,8 @@ class SpanFill {
   bool IsTarget(int x, int y) const { return image_.at(x, y) == target_; }
 
   void Span(int x, int y) {
-    // Left first so column -1 is never read; right stops at the working area's last column.
+    // Each bound is tested before its pixel, so column -1 is never read; the right extension
+    // stops at the working area's last column.
     int l = x, r = x;
     while (l > 0 && IsTarget(l - 1, y)) --l;
     while (r < FillLast && IsTarget(r + 1, y)) ++r;

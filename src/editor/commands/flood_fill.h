@@ -9,10 +9,6 @@
 
 namespace zorva {
 
-// The last column and row a fill extends into; column and row 160 are reached only from a
-// start on them.
-inline constexpr int FillLast = MaxSide - 2;
-
 void FloodFill(Editor& e, int16_t x, int16_t y);
 void FillFromCursor(Editor& e);  // F
 
