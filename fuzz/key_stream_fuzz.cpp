@@ -1,9 +1,10 @@
 // Any stream of keys, shift states and mouse passes through the whole editor, with a picture
 // and palette files to load: no crash, and between turns the size stays in 1..161, the cursor
-// and the view's corner on the picture, and the drawing colour's swatch framed in the panel.
-// At every key read the palette holds only 6-bit components, unless a file with larger bytes
-// has been read (a palette file may bring them, and the palette editor's blends, drags and
-// row copies carry them on).
+// and the view's corner on the picture, the mark and the block in the buffer (paste reads the
+// snapshot there), the spare buffer present, never both row/column modes, and the drawing
+// colour's swatch framed in the panel. At every key read the palette holds only 6-bit
+// components, unless a file with larger bytes has been read (a palette file may bring them,
+// and the palette editor's blends, drags and row copies carry them on).
 // Input: records of four bytes — kind, character, scan code, shift flags — where a mouse
 // record uses the bytes as x, y and buttons.
 #include <algorithm>
@@ -100,6 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(e->CursorY >= 0 && e->CursorY < e->ImageHeight);
       Check(e->ViewX >= 0 && e->ViewX < e->ImageWidth);
       Check(e->ViewY >= 0 && e->ViewY < e->ImageHeight);
+      Check(zorva::InBuffer(e->MarkX, e->MarkY));
+      Check(zorva::InBuffer(e->Block.Left, e->Block.Top));
+      Check(zorva::InBuffer(e->Block.Right, e->Block.Bottom));
+      Check(e->SpareImage != nullptr);
+      Check(!(e->InsertMode && e->DeleteMode));
       range.Check(*e);
       Check(ForeColourFramed(*e));
     }

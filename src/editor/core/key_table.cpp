@@ -2,9 +2,18 @@
 
 #include <array>
 
+#include "editor/commands/blocks.h"
+#include "editor/commands/clear.h"
+#include "editor/commands/flood_fill.h"
 #include "editor/commands/mark.h"
+#include "editor/commands/mirror_rotate.h"
+#include "editor/commands/move_picture.h"
+#include "editor/commands/picture_size.h"
 #include "editor/commands/pixels.h"
+#include "editor/commands/rows_columns.h"
 #include "editor/commands/shades.h"
+#include "editor/commands/shift_letters.h"
+#include "editor/commands/spare_picture.h"
 #include "editor/core/loop_commands.h"
 #include "editor/device/scan_codes.h"
 #include "editor/files/palette_commands.h"
@@ -25,15 +34,25 @@ using enum Refresh;
 // clang-format off
 constexpr std::array Characters = {
     //     KeyChar     command               refresh
+    KeyRow{ch::CtrlD,  MovePictureDown,      Grid},
     KeyRow{ch::CtrlH,  RowLine,              Grid},     // and Backspace
     KeyRow{ch::Tab,    OpenPaletteEditor,    None},     // and Ctrl-I
+    KeyRow{ch::CtrlL,  MovePictureLeft,      Grid},
+    KeyRow{ch::CtrlR,  MovePictureRight,     Grid},
+    KeyRow{ch::CtrlU,  MovePictureUp,        Grid},
     KeyRow{ch::CtrlV,  ColumnLine,           Grid},
     KeyRow{ch::Esc,    AskQuit,              Itself},   // redraws the screen on "no"
     KeyRow{ch::Space,  RemoveDot,            None},
+    KeyRow{'#',        OverlaySparePicture,  Screen},
+    KeyRow{'/',        RepeatPattern,        Screen},
+    KeyRow{'@',        StoreSparePicture,    Screen},
     KeyRow{'B',        PickBackground,       Status},
-    KeyRow{'C',        PickColourOrCopy,     None},
+    KeyRow{'C',        CopyBlockOrPickColour, None},    // Shift decides
+    KeyRow{'F',        FillFromCursor,       Screen},
+    KeyRow{'H',        InsertOrDeleteRow,    Itself},   // the grid, when a mode is set
     KeyRow{'K',        ShadeDown,            None},
     KeyRow{'L',        ShadeUp,              None},
+    KeyRow{'V',        PasteBlockOrColumn,   Itself},   // Shift decides
     KeyRow{'W',        ToggleDefaultPalette, Screen},
     KeyRow{'X',        PutDot,               None},
 };
@@ -44,6 +63,8 @@ constexpr std::array Extended = {
     KeyRow{scan::AltP,      MarkUsedColourGroups, Screen},
     KeyRow{scan::AltX,      SaveAndExit,          Screen},
     KeyRow{scan::AltC,      ChangeColour,         Grid},
+    KeyRow{scan::AltH,      AskPictureWidth,      Screen},
+    KeyRow{scan::AltV,      AskPictureHeight,     Screen},
     KeyRow{scan::F2,        Undo,                 Screen},
     KeyRow{scan::F3,        LoadPictureReplace,   Screen},
     KeyRow{scan::F4,        SavePlanes,           Screen},
@@ -57,12 +78,19 @@ constexpr std::array Extended = {
     KeyRow{scan::End,       MoveCursor,           None},
     KeyRow{scan::Down,      MoveCursor,           None},
     KeyRow{scan::PgDn,      MoveCursor,           None},
+    KeyRow{scan::Ins,       SetInsertMode,        None},
+    KeyRow{scan::Del,       SetDeleteMode,        None},
+    KeyRow{scan::ShiftF1,   MirrorLeftRight,      Screen},
+    KeyRow{scan::ShiftF2,   ClearToZero,          Screen},
     KeyRow{scan::ShiftF4,   SaveC,                Screen},
     KeyRow{scan::ShiftF7,   DarkerBlock,          Screen},
     KeyRow{scan::ShiftF9,   LoadPaletteFile,      Screen},
     KeyRow{scan::ShiftF10,  SavePaletteFile,      Screen},
+    KeyRow{scan::CtrlF1,    MirrorTopBottom,      Screen},
+    KeyRow{scan::CtrlF2,    ClearToBackground,    Screen},
     KeyRow{scan::CtrlF3,    LoadPictureAdd,       Screen},
     KeyRow{scan::CtrlF4,    SavePascal,           Screen},
+    KeyRow{scan::AltF1,     RotatePicture,        Itself},   // square pictures only
     KeyRow{scan::AltF3,     LoadPictureSkipZero,  Screen},
     KeyRow{scan::AltF4,     SaveInline,           Screen},
     KeyRow{scan::CtrlPgDn,  PreviousNumberedFile, Itself},   // redraws only when it acts

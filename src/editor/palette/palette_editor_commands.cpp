@@ -24,14 +24,6 @@ void EditPaletteBesideTheGrid(Editor& e) {
 
 void OpenPaletteEditor(Editor& e) { EditPaletteBesideTheGrid(e); }
 
-void PickColourOrCopy(Editor& e) {
-  if (ShiftPressed(e)) {
-    // Shift-C is the block copy, one of the block commands.
-    return;
-  }
-  PickColourUnderCursor(e);
-}
-
 void PickColourUnderCursor(Editor& e) {
   e.ForeColour = e.Image.at(e.CursorX, e.CursorY);
   DrawColourStatus(e);

@@ -8,8 +8,6 @@ namespace zorva {
 
 // Tab: the palette panel gets the keys until Tab, Enter or Esc.
 void OpenPaletteEditor(Editor& e);
-// C: with Shift held the block copy; otherwise PickColourUnderCursor.
-void PickColourOrCopy(Editor& e);
 // ForeColour := the pixel under the cursor, shown in the status and in the panel.
 void PickColourUnderCursor(Editor& e);
 // Alt-C: the colour under the cursor, chosen anew in the palette editor, replaces that colour
