@@ -2,9 +2,15 @@
 
 #include <array>
 
+#include "editor/commands/colour_filters.h"
+#include "editor/commands/index_filters.h"
 #include "editor/commands/mark.h"
 #include "editor/commands/pixels.h"
+#include "editor/commands/remaps.h"
+#include "editor/commands/scale_picture.h"
+#include "editor/commands/shaded_discs.h"
 #include "editor/commands/shades.h"
+#include "editor/commands/shapes.h"
 #include "editor/core/loop_commands.h"
 #include "editor/device/scan_codes.h"
 #include "editor/files/palette_commands.h"
@@ -29,6 +35,9 @@ constexpr std::array Characters = {
     KeyRow{'B',        PickBackground,       Status},
     KeyRow{'K',        ShadeDown,            None},
     KeyRow{'L',        ShadeUp,              None},
+    KeyRow{'M',        RemapToCube,          Itself},   // only while the cube is shown
+    KeyRow{'S',        SmoothCursorPixel,    None},
+    KeyRow{'U',        RemapToRamps,         Itself},   // only while the cube is shown
     KeyRow{'W',        ToggleDefaultPalette, Screen},
     KeyRow{'X',        PutDot,               None},
 };
@@ -70,6 +79,20 @@ constexpr std::array Extended = {
     KeyRow{scan::Alt7,      SetZoom,              Screen},
     KeyRow{scan::Alt8,      SetZoom,              Screen},
     KeyRow{scan::Alt9,      SetZoom,              Screen},
+    KeyRow{scan::F8,        ScaleArea,            Screen},
+    KeyRow{scan::CtrlF8,    ResizeArea,           Screen},
+    KeyRow{scan::ShiftF6,   SmoothRandomWide,     Screen},
+    KeyRow{scan::ShiftF8,   SmoothRandomInRange,  Screen},
+    KeyRow{scan::AltF8,     SmoothBlock,          Screen},
+    KeyRow{scan::ShiftF5,   FillBlock,            Screen},
+    KeyRow{scan::CtrlF5,    DrawRectangle,        Screen},
+    KeyRow{scan::AltF5,     RandomColours,        Screen},
+    KeyRow{scan::AltF7,     DrawEllipse,          Screen},
+    KeyRow{scan::AltF9,     BrightDisc,           Screen},
+    KeyRow{scan::AltF10,    DarkDisc,             Screen},
+    KeyRow{scan::CtrlF6,    SmoothBlockIndices,   Screen},
+    KeyRow{scan::AltF6,     RandomTexture,        Screen},
+    KeyRow{scan::CtrlF7,    RoughenBlock,         Screen},
 };
 // clang-format on
 
