@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(e->CursorY >= 0 && e->CursorY < e->ImageHeight);
       Check(e->ViewX >= 0 && e->ViewX < e->ImageWidth);
       Check(e->ViewY >= 0 && e->ViewY < e->ImageHeight);
+      Check(e->CircleStep >= 0);  // the disc series count
     }
   } catch (const zorva::HostInputEnded&) {
   }
