@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "command_fixture.h"
 #include "editor/core/rounded_mean.h"
 #include "editor/core/stored_real.h"
@@ -55,6 +57,43 @@ TEST_F(NearestColourTest, ComponentsFromAPaletteFileBeyond63StillFindACandidate)
   SetWideColourRange(e());
   EXPECT_EQ(NearestColour(e(), 0, 0, 0), 100) << "distances above 32767 are compared too";
   EXPECT_EQ(NearestColour(e(), 255, 255, 255), 16);
+}
+
+// The search as it reads: every candidate in turn, a later one taken only when strictly nearer.
+uint8_t PlainSearch(const Editor& e, int r, int g, int b) {
+  int best = 0, smallest = 1 << 30;
+  for (int i = 0; i < 256; ++i) {
+    const bool candidate = AnyColourMarked(e)
+                               ? e.ColourMarks[i / 8] != 0
+                               : i >= uint8_t(e.ColourRangeLow) && i <= uint8_t(e.ColourRangeHigh);
+    const int dr = r - e.Palette[3 * i], dg = g - e.Palette[3 * i + 1],
+              db = b - e.Palette[3 * i + 2];
+    if (candidate && dr * dr + dg * dg + db * db < smallest) {
+      smallest = dr * dr + dg * dg + db * db;
+      best = i;
+    }
+  }
+  return static_cast<uint8_t>(best);
+}
+
+TEST_F(NearestColourTest, TheSearchIsThePlainOneOnAnyPalette) {
+  std::mt19937 random(5);
+  for (int round = 0; round < 200; ++round) {
+    // Few distinct levels make many ties; some rounds bring components above 63.
+    const int levels = round % 3 == 0 ? 256 : 4 + round % 5;
+    for (uint8_t& c : e().Palette)
+      c = static_cast<uint8_t>(random() % levels * (round % 3 ? 16 : 1));
+    e().ColourMarks.fill(0);
+    if (round % 4 == 1) e().ColourMarks[random() % 32] = 1;
+    e().ColourRangeLow = static_cast<int16_t>(random() % 300);
+    e().ColourRangeHigh = static_cast<int16_t>(random() % 300);
+    const ColourSearch search(e());
+    for (int q = 0; q < 50; ++q) {
+      const int r = random() % 256, g = random() % 256, b = random() % 256;
+      ASSERT_EQ(search.Nearest(r, g, b), PlainSearch(e(), r, g, b))
+          << round << ": " << r << "," << g << "," << b;
+    }
+  }
 }
 
 TEST_F(NearestColourTest, TheRangeBetweenTheDrawingColours) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 #include "command_fixture.h"
+#include "editor/commands/nearest_colour.h"
+#include "editor/core/rounded_mean.h"
 
 namespace zorva::testing {
 namespace {
@@ -114,6 +117,50 @@ TEST_F(ScaleTest, SamplesPastTheBufferAreEmpty) {
   Press(scan::F8);
   EXPECT_EQ(e().Image.at(1, 1), 0) << "every sample of (1, 1) lies at 150 and beyond";
   EXPECT_EQ(e().Image.at(0, 0), Red(40));
+}
+
+// The scaler as it reads: 100 samples for every destination pixel, one after another.
+Picture PlainScale(const Editor& e) {
+  Picture out = e.Image;
+  for (int i = 0; i <= e.CursorX; ++i) {
+    for (int j = 0; j <= e.CursorY; ++j) {
+      int red = 0, green = 0, blue = 0, count = 0;
+      for (int l = 1; l <= 10; ++l) {
+        for (int m = 1; m <= 10; ++m) {
+          const int u = SamplePosition(e.MarkX, e.CursorX, i, l);
+          const int v = SamplePosition(e.MarkY, e.CursorY, j, m);
+          if (!InBuffer(u, v) || e.Image.at(u, v) == 0) continue;
+          const uint8_t c = e.Image.at(u, v);
+          red += e.Palette[3 * c], green += e.Palette[3 * c + 1], blue += e.Palette[3 * c + 2];
+          ++count;
+        }
+      }
+      out.at(i, j) = count < 50
+                         ? 0
+                         : NearestColour(e, MeanHalfEven(red, count), MeanHalfEven(green, count),
+                                         MeanHalfEven(blue, count));
+    }
+  }
+  return out;
+}
+
+TEST_F(ScaleTest, EveryPixelIsTheMeanOfItsHundredSamples) {
+  std::mt19937 random(11);
+  ShowDefaultPalette(e());
+  // Past the buffer, reductions, enlargements, equal corners, a row and a column.
+  const std::pair<int, int> sizes[][2] = {{{160, 160}, {40, 45}}, {{150, 7}, {1, 9}},
+                                          {{3, 100}, {60, 33}},   {{37, 37}, {37, 37}},
+                                          {{13, 160}, {50, 1}},   {{160, 1}, {30, 60}}};
+  for (const auto& [mark, cursor] : sizes) {
+    for (uint8_t& p : e().Image.bytes) p = random() % 3 ? static_cast<uint8_t>(random()) : 0;
+    Mark(mark.first, mark.second);
+    Cursor(cursor.first, cursor.second);
+    SetWideColourRange(e());
+    const Picture want = PlainScale(e());
+    Press(scan::F8);
+    ASSERT_EQ(e().Image, want) << mark.first << "," << mark.second << " onto " << cursor.first
+                               << "," << cursor.second;
+  }
 }
 
 TEST_F(ScaleTest, AZeroCoordinateChangesNothingButTheSnapshotIsTaken) {
