@@ -108,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(!(e->InsertMode && e->DeleteMode));
       range.Check(*e);
       Check(ForeColourFramed(*e));
+      Check(e->CircleStep >= 0);  // the disc series count
     }
   } catch (const zorva::HostInputEnded&) {
   }

@@ -64,7 +64,7 @@ int RunScript(const RunOptions& options, const CommandLine& cl) {
     shot = files.Create(options.screenshot, &error);
     if (!shot) return shotFailed(error);
   }
-  ScriptHost host(std::move(parsed.events), ClockSeed());
+  ScriptHost host(std::move(parsed.events), options.seed.value_or(ClockSeed()));
   auto editor = std::make_unique<Editor>(host, files);
   RunEditor(*editor, cl);
   int status = 0;
@@ -77,6 +77,7 @@ int RunWindow(const RunOptions& options, const CommandLine& cl) {
 #ifdef ZORVA_WITH_SDL
   SdlHostOptions sdlOptions;
   sdlOptions.squarePixels = options.squarePixels;
+  sdlOptions.seed = options.seed;
   std::string why;
   std::unique_ptr<Host> host = CreateSdlHost(sdlOptions, &why);
   if (!host) {

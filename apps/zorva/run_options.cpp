@@ -1,5 +1,6 @@
 #include "run_options.h"
 
+#include <charconv>
 #include <chrono>
 #include <iostream>
 
@@ -8,8 +9,23 @@ const char* const RunOptionsHelp =
     "  --script FILE        run without a window, reading keys and mouse from FILE (- = stdin)\n"
     "  --screenshot OUT.png with --script: write the screen as a PNG when the script ends\n"
     "  --square-pixels      show square pixels instead of the 4:3 shape of a VGA monitor\n"
+    "  --seed N             start the random generator from N (0..4294967295) instead of the\n"
+    "                       clock, so the random commands repeat from run to run\n"
     "  --help               this text\n"
     "In the window, F11 toggles full screen and F12 writes a screenshot.\n";
+
+namespace {
+
+// Digits only, within 32 bits: a seed that is not what was typed would repeat nothing.
+std::optional<uint32_t> ParseSeed(const std::string& text) {
+  uint32_t seed = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, failure] = std::from_chars(text.data(), end, seed);
+  if (text.empty() || failure != std::errc() || stop != end) return std::nullopt;
+  return seed;
+}
+
+}  // namespace
 
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::string* error) {
   for (size_t i = 0; i < args.size(); ++i) {
@@ -26,6 +42,14 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       if (!value(&o->scriptFile)) return false;
     } else if (a == "--screenshot") {
       if (!value(&o->screenshot)) return false;
+    } else if (a == "--seed") {
+      std::string text;
+      if (!value(&text)) return false;
+      o->seed = ParseSeed(text);
+      if (!o->seed) {
+        *error = "--seed needs a whole number from 0 to 4294967295, not " + text;
+        return false;
+      }
     } else if (a == "--square-pixels") {
       o->squarePixels = true;
     } else if (a == "--help") {

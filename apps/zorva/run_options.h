@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct RunOptions {
   std::string scriptFile;  // --script FILE ("-" is standard input)
   std::string screenshot;  // --screenshot OUT.png
   bool squarePixels = false;
+  std::optional<uint32_t> seed;  // --seed N: the random generator's seed instead of the clock's
   bool help = false;
   std::vector<std::string> editorArguments;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # zorva in a real SDL window under Xvfb, driven by xdotool, must end on the very screen that
 # script mode gives for the same keys and click: the window's BIOS keys, shift flags, Num Lock,
-# mouse mapping, scaling and colours against the headless host, compared pixel for pixel.
+# mouse mapping, scaling and colours against the headless host, compared pixel for pixel; with
+# one --seed, random colours come out the same in both.
 source "$(dirname "$0")/lib.bash"
 build=$(cd "$1" && pwd)
 zorva="$build/apps/zorva/zorva"
@@ -92,6 +93,9 @@ run_shape() {
   send Right         key --delay 5 Right
   send b             key --delay 5 b
   send "Shift+F7"    key --delay 5 shift+F7
+  send F5            key --delay 5 F5                # a fresh 4x4 block of random colours:
+  for i in 1 2 3; do send Down key --delay 5 Down; send Right key --delay 5 Right; done
+  send Alt+F5        key --delay 5 alt+F5            # the same in both under one --seed
   send Esc           key --delay 5 Escape           # the quit question stays up for the screenshot
   xset q | grep -q "Num Lock: *on" || fail "Num Lock did not turn on in the X server"
 
@@ -129,5 +133,5 @@ run_shape() {
   echo "window vs script, $shape: ok"
 }
 
-run_shape 4:3 240
-run_shape square 200 --square-pixels
+run_shape 4:3 240 --seed 7
+run_shape square 200 --square-pixels --seed 7

@@ -211,5 +211,16 @@ TEST(SdlHostDisplayTest, NoDisplayMeansNoAdapter) {
   }
 }
 
+TEST_F(SdlHostTest, AGivenSeedStandsInForTheClock) {
+  host_.reset();  // one window at a time
+  SdlHostOptions options;
+  options.seed = 4242;
+  std::string error;
+  host_ = CreateSdlHost(options, &error);
+  ASSERT_NE(host_, nullptr) << error;
+  EXPECT_EQ(host_->ClockSeed(), 4242u);
+  EXPECT_EQ(host_->ClockSeed(), 4242u);
+}
+
 }  // namespace
 }  // namespace zorva

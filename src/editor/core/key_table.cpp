@@ -4,14 +4,20 @@
 
 #include "editor/commands/blocks.h"
 #include "editor/commands/clear.h"
+#include "editor/commands/colour_filters.h"
 #include "editor/commands/flood_fill.h"
+#include "editor/commands/index_filters.h"
 #include "editor/commands/mark.h"
 #include "editor/commands/mirror_rotate.h"
 #include "editor/commands/move_picture.h"
 #include "editor/commands/picture_size.h"
 #include "editor/commands/pixels.h"
+#include "editor/commands/remaps.h"
 #include "editor/commands/rows_columns.h"
+#include "editor/commands/scale_picture.h"
+#include "editor/commands/shaded_discs.h"
 #include "editor/commands/shades.h"
+#include "editor/commands/shapes.h"
 #include "editor/commands/shift_letters.h"
 #include "editor/commands/spare_picture.h"
 #include "editor/core/loop_commands.h"
@@ -32,7 +38,7 @@ using enum Refresh;
 // Character keys, by KeyChar upper-cased (a..z become A..Z; other codes as they are), so
 // Backspace draws like Ctrl-H: only the character is looked at.
 // clang-format off
-constexpr std::array Characters = {
+constexpr std::array CharacterRows = {
     //     KeyChar     command               refresh
     KeyRow{ch::CtrlD,  MovePictureDown,      Grid},
     KeyRow{ch::CtrlH,  RowLine,              Grid},     // and Backspace
@@ -53,12 +59,15 @@ constexpr std::array Characters = {
     KeyRow{'K',        ShadeDown,            None},
     KeyRow{'L',        ShadeUp,              None},
     KeyRow{'V',        PasteBlockOrColumn,   Itself},   // Shift decides
+    KeyRow{'M',        RemapToCube,          Itself},   // only while the cube is shown
+    KeyRow{'S',        SmoothCursorPixel,    None},
+    KeyRow{'U',        RemapToRamps,         Itself},   // only while the cube is shown
     KeyRow{'W',        ToggleDefaultPalette, Screen},
     KeyRow{'X',        PutDot,               None},
 };
 
 // Extended keys (KeyChar 0), by KeyScan.
-constexpr std::array Extended = {
+constexpr std::array ExtendedRows = {
     //     KeyScan          command               refresh
     KeyRow{scan::AltP,      MarkUsedColourGroups, Screen},
     KeyRow{scan::AltX,      SaveAndExit,          Screen},
@@ -107,6 +116,20 @@ constexpr std::array Extended = {
     KeyRow{scan::F1,        ShowHelp,             Itself},   // redraws the screen after its key
     KeyRow{scan::Alt0,      PreviewCentred,       Itself},   // redraws the screen after its key
     KeyRow{scan::AltMinus,  PreviewTiled,         Itself},   // redraws the screen after its key
+    KeyRow{scan::F8,        ScaleArea,            Screen},
+    KeyRow{scan::CtrlF8,    ResizeArea,           Screen},
+    KeyRow{scan::ShiftF6,   SmoothRandomWide,     Screen},
+    KeyRow{scan::ShiftF8,   SmoothRandomInRange,  Screen},
+    KeyRow{scan::AltF8,     SmoothBlock,          Screen},
+    KeyRow{scan::ShiftF5,   FillBlock,            Screen},
+    KeyRow{scan::CtrlF5,    DrawRectangle,        Screen},
+    KeyRow{scan::AltF5,     RandomColours,        Screen},
+    KeyRow{scan::AltF7,     DrawEllipse,          Screen},
+    KeyRow{scan::AltF9,     BrightDisc,           Screen},
+    KeyRow{scan::AltF10,    DarkDisc,             Screen},
+    KeyRow{scan::CtrlF6,    SmoothBlockIndices,   Screen},
+    KeyRow{scan::AltF6,     RandomTexture,        Screen},
+    KeyRow{scan::CtrlF7,    RoughenBlock,         Screen},
 };
 // clang-format on
 
@@ -123,8 +146,8 @@ constexpr bool EachKeyOnce(const std::array<KeyRow, N>& rows) {
       if (rows[i].code == rows[j].code) return false;
   return true;
 }
-static_assert(EachKeyOnce(Characters), "a character key is listed twice");
-static_assert(EachKeyOnce(Extended), "an extended key is listed twice");
+static_assert(EachKeyOnce(CharacterRows), "a character key is listed twice");
+static_assert(EachKeyOnce(ExtendedRows), "an extended key is listed twice");
 
 const KeyRow* Find(std::span<const KeyRow> rows, uint8_t code) {
   for (const KeyRow& row : rows)
@@ -134,13 +157,13 @@ const KeyRow* Find(std::span<const KeyRow> rows, uint8_t code) {
 
 }  // namespace
 
-std::span<const KeyRow> CharacterKeys() { return Characters; }
-std::span<const KeyRow> ExtendedKeys() { return Extended; }
+std::span<const KeyRow> CharacterKeys() { return CharacterRows; }
+std::span<const KeyRow> ExtendedKeys() { return ExtendedRows; }
 
 const KeyRow* FindKeyRow(uint8_t keyChar, uint8_t keyScan) {
   if (keyChar != 0)
-    return Find(Characters, keyChar >= 'a' && keyChar <= 'z' ? keyChar - 32 : keyChar);
-  return Find(Extended, keyScan);
+    return Find(CharacterRows, keyChar >= 'a' && keyChar <= 'z' ? keyChar - 32 : keyChar);
+  return Find(ExtendedRows, keyScan);
 }
 
 }  // namespace zorva

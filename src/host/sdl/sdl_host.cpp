@@ -119,6 +119,7 @@ class SdlHost final : public Host {
   }
 
   uint32_t ClockSeed() override {
+    if (options_.seed) return *options_.seed;
     return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch() /
                                  std::chrono::microseconds(1));
   }

@@ -4,7 +4,9 @@
 // whenever the editor waits, so an idle editor costs no CPU. No SDL type appears here.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "editor/device/host.h"
@@ -20,6 +22,8 @@ struct SdlHostOptions {
   // Written (with the X11 window id, when there is one) once the first frame is on the
   // screen, for tests to wait on; empty takes $ZORVA_READY_FILE.
   std::string readyFile;
+  // The random generator's seed in place of the clock's, for a repeatable session.
+  std::optional<uint32_t> seed;
 };
 
 // The window host, or nullptr with the reason (from SDL, or because there is no display)

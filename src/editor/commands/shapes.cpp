@@ -1,0 +1,72 @@
+#include "editor/commands/shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "editor/core/stored_real.h"
+#include "editor/core/undo.h"
+#include "editor/palette/palette_model.h"
+
+namespace zorva {
+
+namespace {
+
+// The block of a fresh NormaliseBlock, after the snapshot; rows outer, columns inner, which
+// fixes which random number goes to which pixel.
+template <typename Paint>
+void PaintBlock(Editor& e, Paint paint) {
+  NormaliseBlock(e);
+  SaveUndo(e);
+  const BlockRect& b = e.Block;
+  for (int y = b.Top; y <= b.Bottom; ++y)
+    for (int x = b.Left; x <= b.Right; ++x) paint(x, y, e.Image.at(x, y));
+}
+
+}  // namespace
+
+void FillBlock(Editor& e) {
+  PaintBlock(e, [&](int, int, uint8_t& p) { p = e.ForeColour; });
+}
+
+void DrawRectangle(Editor& e) {
+  PaintBlock(e, [&](int x, int y, uint8_t& p) {
+    const BlockRect& b = e.Block;
+    if (y == b.Top || y == b.Bottom || x == b.Left || x == b.Right) p = e.ForeColour;
+  });
+}
+
+void RandomColours(Editor& e) {
+  const int low = std::min(e.ForeColour, e.BackColour);
+  const int span = std::abs(e.ForeColour - e.BackColour);
+  const bool byMarks = AnyColourMarked(e);
+  PaintBlock(e, [&](int, int, uint8_t& p) {
+    if (byMarks) {
+      int c;
+      do c = RandomBelow(e, 256);
+      while (e.ColourMarks[c / 8] == 0);
+      p = static_cast<uint8_t>(c);
+    } else {
+      p = static_cast<uint8_t>(low + RandomBelow(e, span + 1));
+    }
+  });
+}
+
+void DrawEllipse(Editor& e) {
+  NormaliseBlock(e);
+  SaveUndo(e);
+  const BlockRect& b = e.Block;
+  const int sx = b.Left + b.Right, sy = b.Top + b.Bottom;
+  const int w = b.Right - b.Left, h = b.Bottom - b.Top;
+  if (w + h == 0) return;  // one pixel: the angle's step would be undefined
+  constexpr Extended TwoPi = 6.283185307179586L;
+  // The angle is a real kept from one point to the next, so it is stored after each step.
+  for (StoredReal a(0); a.value() < TwoPi; a = StoredReal(a.value() + Extended(1) / (w + h))) {
+    const int x = RoundHalfEven((sx + w * std::cos(a.value())) / 2);
+    const int y = RoundHalfEven((sy - h * std::sin(a.value())) / 2);
+    // Within the block by construction; the test only keeps a rounding slip out of memory.
+    if (InBuffer(x, y)) e.Image.at(x, y) = e.ForeColour;
+  }
+}
+
+}  // namespace zorva
