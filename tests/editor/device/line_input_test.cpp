@@ -8,7 +8,7 @@
 namespace zorva::testing {
 namespace {
 
-constexpr uint8_t Esc = 27, Enter = 13, Backspace = 8;
+constexpr uint8_t Esc = 27, Enter = 13;
 
 class LineInputTest : public EditorTest {
  protected:
