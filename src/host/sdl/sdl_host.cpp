@@ -27,6 +27,7 @@
 #include "host/sdl/screen_layout.h"
 #include "host/sdl/screenshot_name.h"
 #include "host/sdl/window_id.h"
+#include "host/sdl/x11_errors.h"
 
 namespace zorva {
 namespace {
@@ -53,6 +54,8 @@ class SdlHost final : public Host {
   }
 
   ~SdlHost() override {
+    // Requests still on the way to the window may now fail; that is no failure of the quit.
+    sdl::X11ShutdownBegins();
     presenter_.reset();
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -378,6 +381,7 @@ std::unique_ptr<Host> CreateSdlHost(const SdlHostOptions& options, std::string* 
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Alt+F4 and Alt+Tab are editor keys; without the grab the window manager takes them.
   SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
+  sdl::InstallX11ErrorHandler();
 
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::string why = std::string("cannot start SDL video: ") + SDL_GetError();
