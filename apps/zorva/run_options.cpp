@@ -12,8 +12,10 @@ const char* const RunOptionsHelp =
     "  --script FILE        run without a window, reading keys and mouse from FILE (- = stdin)\n"
     "  --screenshot OUT.png with --script: write the screen as a PNG when the script ends\n"
     "  --square-pixels      show square pixels instead of the 4:3 shape of a VGA monitor\n"
+    "  --grab-keyboard      grab the keyboard in a window too (Alt+F4, Alt+Tab reach the editor)\n"
     "  --help               this text\n"
-    "In the window, F11 toggles full screen and F12 writes a screenshot.\n";
+    "In the window, F11 toggles full screen and F12 writes a screenshot. The keyboard is\n"
+    "grabbed in full screen (and with --grab-keyboard); Scroll Lock grabs or frees it.\n";
 
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::string* error) {
   for (size_t i = 0; i < args.size(); ++i) {
@@ -32,6 +34,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       if (!value(&o->screenshot)) return false;
     } else if (a == "--square-pixels") {
       o->squarePixels = true;
+    } else if (a == "--grab-keyboard") {
+      o->grabKeyboard = true;
     } else if (a == "--help") {
       o->help = true;
     } else if (a.rfind("--", 0) == 0) {

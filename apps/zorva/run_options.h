@@ -12,6 +12,7 @@ struct RunOptions {
   std::string scriptFile;  // --script FILE ("-" is standard input)
   std::string screenshot;  // --screenshot OUT.png
   bool squarePixels = false;
+  bool grabKeyboard = false;  // --grab-keyboard: the keyboard grabbed in a window too
   bool help = false;
   std::vector<std::string> editorArguments;
 };

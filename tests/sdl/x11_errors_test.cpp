@@ -19,9 +19,6 @@
 // Last: Xlib defines macros (None, Bool, Status) that clash with names in the headers above.
 #include <X11/Xlib.h>
 
-// In a sanitizer build: libdbus, which SDL's X11 driver opens, keeps an allocation past exit.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-
 namespace zorva {
 namespace {
 
