@@ -78,6 +78,7 @@ int RunWindow(const RunOptions& options, const CommandLine& cl) {
   SdlHostOptions sdlOptions;
   sdlOptions.squarePixels = options.squarePixels;
   sdlOptions.seed = options.seed;
+  sdlOptions.grabKeyboard = options.grabKeyboard;
   std::string why;
   std::unique_ptr<Host> host = CreateSdlHost(sdlOptions, &why);
   if (!host) {

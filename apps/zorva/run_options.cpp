@@ -11,8 +11,10 @@ const char* const RunOptionsHelp =
     "  --square-pixels      show square pixels instead of the 4:3 shape of a VGA monitor\n"
     "  --seed N             start the random generator from N (0..4294967295) instead of the\n"
     "                       clock, so the random commands repeat from run to run\n"
+    "  --grab-keyboard      grab the keyboard in a window too (Alt+F4, Alt+Tab reach the editor)\n"
     "  --help               this text\n"
-    "In the window, F11 toggles full screen and F12 writes a screenshot.\n";
+    "In the window, F11 toggles full screen and F12 writes a screenshot. The keyboard is\n"
+    "grabbed in full screen (and with --grab-keyboard); Scroll Lock grabs or frees it.\n";
 
 namespace {
 
@@ -52,6 +54,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       }
     } else if (a == "--square-pixels") {
       o->squarePixels = true;
+    } else if (a == "--grab-keyboard") {
+      o->grabKeyboard = true;
     } else if (a == "--help") {
       o->help = true;
     } else if (a.rfind("--", 0) == 0) {

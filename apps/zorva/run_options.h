@@ -14,6 +14,7 @@ struct RunOptions {
   std::string screenshot;  // --screenshot OUT.png
   bool squarePixels = false;
   std::optional<uint32_t> seed;  // --seed N: the random generator's seed instead of the clock's
+  bool grabKeyboard = false;     // --grab-keyboard: the keyboard grabbed in a window too
   bool help = false;
   std::vector<std::string> editorArguments;
 };

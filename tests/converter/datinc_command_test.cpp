@@ -1,5 +1,6 @@
 // The real program on real files: every refusal, every kind of run, and what each leaves on
 // the disk.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -233,6 +234,12 @@ TEST(DatincFullDisk, LeavesTheOldOutputUntouched) {
   EXPECT_EQ(run.out, "Runtime error 101: disk write error (out.inc)\n");
   EXPECT_EQ(run.exit_code, 101);
   EXPECT_EQ(after, before);
+}
+
+// A datinc that was not built fails these tests by its path, not with an exit code of 127.
+TEST(DatincRunner, NamesAProgramThatCannotStart) {
+  EXPECT_NONFATAL_FAILURE(testing::RunProgram("/no/such/dir/datinc", "/", {}),
+                          "cannot run /no/such/dir/datinc in /: No such file or directory");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 # A whole session in script mode: draw a 2x2 picture, save it with every source form, save a
 # palette, load it back after switching palettes, and check every file byte for byte.
 source "$(dirname "$0")/lib.bash"
-zorva="$(cd "$1" && pwd)/apps/zorva/zorva"
+program zorva "$1"
 cd "$work"
 crlf() { printf '%s\r\n' "$@"; }
 same() { cmp -s "$1" "$2" || { od -c "$1" | head -20 >&2; fail "$1 differs from what was expected"; }; }

@@ -4,7 +4,7 @@
 # the random ones are repeated exactly under one --seed, differ under another and without one,
 # and keep their colours in range.
 source "$(dirname "$0")/lib.bash"
-zorva="$(cd "$1" && pwd)/apps/zorva/zorva"
+program zorva "$1"
 cd "$work"
 same() { cmp -s "$1" "$2" || { od -An -tu1 -w16 "$1" >&2; fail "$1 differs from what was expected"; }; }
 # A picture file from its size and its rows of decimal colours.

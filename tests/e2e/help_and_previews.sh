@@ -3,9 +3,8 @@
 # back pixel by pixel, against where the picture must land; and the keys that close them, which
 # are not carried out.
 source "$(dirname "$0")/lib.bash"
-build=$(cd "$1" && pwd)
-zorva="$build/apps/zorva/zorva"
-indices="$build/tests/png_indices"
+program zorva "$1"
+indices="$(realpath -m "$1")/tests/png_indices"
 [ -x "$indices" ] || fail "no png_indices at $indices"
 cd "$work"
 

@@ -4,7 +4,7 @@
 # across its ends, leave with Tab, save the palette and check all 768 bytes. The expected bytes
 # are worked out below from the cube and the edits, not by running the editor.
 source "$(dirname "$0")/lib.bash"
-zorva="$(cd "$1" && pwd)/apps/zorva/zorva"
+program zorva "$1"
 cd "$work"
 times() { for ((i = 0; i < $1; i++)); do echo "$2"; done; }
 

@@ -4,7 +4,7 @@
 # larger and save with Alt-X. The picture file is compared byte for byte with the one worked
 # out by hand below, step by step (rows top to bottom; the buffer beyond the picture starts 0).
 source "$(dirname "$0")/lib.bash"
-zorva="$(cd "$1" && pwd)/apps/zorva/zorva"
+program zorva "$1"
 cd "$work"
 
 cat > session.txt <<'SCRIPT'

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # zorva's command line and headless script mode: exit codes, messages and what gets written.
 source "$(dirname "$0")/lib.bash"
-zorva="$(cd "$1" && pwd)/apps/zorva/zorva"
+program zorva "$1"
 cd "$work"
 usage="Syntax: ZORVA [filename] [-w:width] [-h:height]"
 
@@ -52,7 +52,7 @@ printf 'Esc\ny\nx\n' | "$zorva" --script - --screenshot quit.png; rc=$?
 expect_eq "$rc" 0 "quit from a script"
 [ -s quit.png ] || fail "no screenshot after quitting"
 
-if [ -x "$1/apps/zorva/zorva" ] && grep -q SDL_Init "$zorva" 2>/dev/null; then
+if grep -q SDL_Init "$zorva" 2>/dev/null; then  # built with the window host
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$zorva" 2>/dev/null); rc=$?
   expect_eq "$rc" 1 "no display"
   expect_eq "$out" "VGA graphics adapter required!" "no display message"

@@ -4,9 +4,8 @@
 # mouse mapping, scaling and colours against the headless host, compared pixel for pixel; with
 # one --seed, random colours come out the same in both.
 source "$(dirname "$0")/lib.bash"
-build=$(cd "$1" && pwd)
-zorva="$build/apps/zorva/zorva"
-[ -x "$zorva" ] || fail "no zorva at $zorva"
+build=$(realpath -m "$1")
+program zorva "$build"
 for tool in Xvfb xdotool xwd xset compare /usr/bin/convert; do
   command -v "$tool" >/dev/null || fail "$tool is missing (xvfb xdotool x11-apps x11-xserver-utils imagemagick)"
 done

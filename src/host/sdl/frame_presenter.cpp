@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "host/sdl/x11_window.h"
+
 namespace zorva::sdl {
 namespace {
 
@@ -24,7 +26,10 @@ std::unique_ptr<FramePresenter> FramePresenter::Create(SDL_Window* window, std::
     // frame. The hint is read once, when the first window surface is made.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (surface && surface->format->BytesPerPixel == 4) return p;
+    if (surface && surface->format->BytesPerPixel == 4) {
+      p->Measure();
+      return p;
+    }
     if (!surface) {
       if (error) *error = std::string("cannot draw into the window: ") + SDL_GetError();
       return nullptr;
@@ -41,6 +46,7 @@ std::unique_ptr<FramePresenter> FramePresenter::Create(SDL_Window* window, std::
     if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
     return nullptr;
   }
+  p->Measure();
   return p;
 }
 
@@ -49,12 +55,30 @@ FramePresenter::~FramePresenter() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
-void FramePresenter::OutputSize(int* width, int* height) const {
-  if (renderer_) {
-    SDL_GetRendererOutputSize(renderer_, width, height);
-  } else {
-    SDL_GetWindowSizeInPixels(window_, width, height);
+void FramePresenter::Measure() {
+  // On X11 the server's answer counts: it is what is on the screen, and events come in its
+  // pixels. SDL's own figures may be those of a full screen the window never got.
+  if (X11WindowSize(window_, &outputWidth_, &outputHeight_)) {
+    windowWidth_ = outputWidth_;
+    windowHeight_ = outputHeight_;
+    return;
   }
+  SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+  if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+  } else {
+    SDL_GetWindowSizeInPixels(window_, &outputWidth_, &outputHeight_);
+  }
+}
+
+void FramePresenter::WindowSize(int* width, int* height) const {
+  *width = windowWidth_;
+  *height = windowHeight_;
+}
+
+void FramePresenter::OutputSize(int* width, int* height) const {
+  *width = outputWidth_;
+  *height = outputHeight_;
 }
 
 ScreenLayout FramePresenter::Layout(bool squarePixels) const {
@@ -150,9 +174,10 @@ void FramePresenter::Show(const ScreenLayout& layout, const std::vector<RowBand>
     SDL_UpdateWindowSurface(window_);
     return;
   }
-  int w = 0, h = 0;
-  OutputSize(&w, &h);
-  const SDL_Rect window{0, 0, w, h};
+  // Within the window and within SDL's framebuffer, which can be larger than the window.
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  if (!s) return;
+  const SDL_Rect window{0, 0, std::min(outputWidth_, s->w), std::min(outputHeight_, s->h)};
   std::vector<SDL_Rect> rects;
   for (const RowBand& band : bands) {
     int first, end;

@@ -24,8 +24,13 @@ class FramePresenter {
   FramePresenter(const FramePresenter&) = delete;
   FramePresenter& operator=(const FramePresenter&) = delete;
 
-  // The window's size in pixels (which differs from its size in event units on high-DPI
-  // screens), and the picture's place in it.
+  // Takes the window's size anew: call it whenever the window may have changed (a window
+  // event, full screen on or off). The size is the one the window really has on the screen,
+  // which is not always the one SDL reports.
+  void Measure();
+  // The window's size as last measured, in event units and in pixels (the two differ on
+  // high-DPI screens), and the picture's place in it.
+  void WindowSize(int* width, int* height) const;
   void OutputSize(int* width, int* height) const;
   ScreenLayout Layout(bool squarePixels) const;
 
@@ -47,7 +52,9 @@ class FramePresenter {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
-  std::vector<uint32_t> scratch_;  // the picture, when the window is too small to hold it
+  int windowWidth_ = 0, windowHeight_ = 0;  // event units
+  int outputWidth_ = 0, outputHeight_ = 0;  // pixels
+  std::vector<uint32_t> scratch_;           // the picture, when the window is too small to hold it
 };
 
 }  // namespace zorva::sdl

@@ -27,7 +27,8 @@
 #include "host/sdl/key_mapping.h"
 #include "host/sdl/screen_layout.h"
 #include "host/sdl/screenshot_name.h"
-#include "host/sdl/window_id.h"
+#include "host/sdl/x11_errors.h"
+#include "host/sdl/x11_window.h"
 
 namespace zorva {
 namespace {
@@ -49,11 +50,17 @@ bool EnvSet(const char* name) {
 class SdlHost final : public Host {
  public:
   SdlHost(SDL_Window* window, std::unique_ptr<FramePresenter> presenter, SdlHostOptions options)
-      : window_(window), presenter_(std::move(presenter)), options_(std::move(options)) {
+      : window_(window),
+        presenter_(std::move(presenter)),
+        options_(std::move(options)),
+        grabInWindow_(options_.grabKeyboard) {
     input_.Flags(sdl::ShiftFlagsFromSdl(SDL_GetModState()));
+    ApplyKeyboardGrab();
   }
 
   ~SdlHost() override {
+    // Requests still on the way to the window may now fail; that is no failure of the quit.
+    sdl::X11ShutdownBegins();
     presenter_.reset();
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -186,14 +193,17 @@ class SdlHost final : public Host {
   void KeyDown(const SDL_KeyboardEvent& key) {
     const uint8_t flags = sdl::ShiftFlagsFromSdl(key.keysym.mod);
     const SDL_Scancode code = key.keysym.scancode;
-    if (code == SDL_SCANCODE_F11 || code == SDL_SCANCODE_F12) {
-      // The host's own keys, with any modifiers; the BIOS would drop them anyway.
+    if (code == SDL_SCANCODE_F11 || code == SDL_SCANCODE_F12 || code == SDL_SCANCODE_SCROLLLOCK) {
+      // The host's own keys, with any modifiers; the BIOS would drop them anyway (Scroll Lock
+      // only sets a flag the editor never reads).
       input_.Flags(flags);
       if (key.repeat) return;
       if (code == SDL_SCANCODE_F11) {
         ToggleFullScreen();
-      } else {
+      } else if (code == SDL_SCANCODE_F12) {
         SaveScreenshot();
+      } else {
+        ToggleKeyboardGrab();
       }
       return;
     }
@@ -212,6 +222,7 @@ class SdlHost final : public Host {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_RESTORED:
+        presenter_->Measure();
         exposed_ = true;
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -229,7 +240,7 @@ class SdlHost final : public Host {
   // A window position (as events give it) in mouse driver units: x 0..639, y 0..199.
   MouseReading DriverPosition(int windowX, int windowY) const {
     int winW = 0, winH = 0, outW = 0, outH = 0;
-    SDL_GetWindowSize(window_, &winW, &winH);
+    presenter_->WindowSize(&winW, &winH);
     presenter_->OutputSize(&outW, &outH);
     // Events count in window units, drawing in output pixels; they differ on high-DPI screens.
     if (winW > 0 && winH > 0 && (winW != outW || winH != outH)) {
@@ -309,10 +320,34 @@ class SdlHost final : public Host {
     std::filesystem::rename(temp, options_.readyFile, ec);
   }
 
+  bool FullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  }
+
   void ToggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window_, FullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Without a window manager the window keeps its size whatever SDL now reports: draw for
+    // the size it has. A window manager that does resize it sends window events later.
+    presenter_->Measure();
     exposed_ = true;
+    ApplyKeyboardGrab();
+  }
+
+  // While the keyboard is grabbed, Alt+F4, Alt+Tab and the desktop's other shortcuts reach the
+  // editor instead of the desktop. The user decides, separately for a window (free unless
+  // asked for) and for full screen (grabbed, as nothing else is to be seen there); Scroll Lock
+  // switches it for the one in use.
+  void ToggleKeyboardGrab() {
+    bool& grab = FullScreen() ? grabInFullScreen_ : grabInWindow_;
+    grab = !grab;
+    ApplyKeyboardGrab();
+  }
+
+  void ApplyKeyboardGrab() {
+    const bool grab = FullScreen() ? grabInFullScreen_ : grabInWindow_;
+    SDL_SetWindowKeyboardGrab(window_, grab ? SDL_TRUE : SDL_FALSE);
+    // The title says why Alt+Tab does nothing, and how to have it back.
+    SDL_SetWindowTitle(window_, grab ? "zorva - keyboard grabbed, Scroll Lock frees it" : "zorva");
   }
 
   void SaveScreenshot() {
@@ -345,6 +380,9 @@ class SdlHost final : public Host {
   uint64_t shownGeneration_ = 0;
   bool exposed_ = true;  // the window needs a full repaint whatever the screen holds
   bool ready_ = false;
+
+  bool grabInWindow_;
+  bool grabInFullScreen_ = true;
 
   uint64_t handled_ = 0;  // events handled so far
   uint64_t handledAtRetrace_ = ~uint64_t{0};
@@ -381,8 +419,7 @@ std::unique_ptr<Host> CreateSdlHost(const SdlHostOptions& options, std::string* 
   // An editor is no game: let the screensaver run and the compositor stay on.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // Alt+F4 and Alt+Tab are editor keys; without the grab the window manager takes them.
-  SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
+  sdl::InstallX11ErrorHandler();
 
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::string why = std::string("cannot start SDL video: ") + SDL_GetError();
@@ -418,7 +455,6 @@ std::unique_ptr<Host> CreateSdlHost(const SdlHostOptions& options, std::string* 
     SDL_Quit();
     return fail(why);
   }
-  SDL_SetWindowKeyboardGrab(window, SDL_TRUE);
   // Keys come as scan codes; text input would only bring an input method's windows.
   SDL_StopTextInput();
   // The editor draws its own pointer while it tracks the mouse, as it did under DOS.

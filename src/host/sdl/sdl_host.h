@@ -16,6 +16,9 @@ namespace zorva {
 struct SdlHostOptions {
   // The 320x200 screen with square pixels instead of stretched to the 4:3 of a VGA monitor.
   bool squarePixels = false;
+  // Grab the keyboard in a window too, so that the desktop's shortcuts (Alt+F4, Alt+Tab)
+  // reach the editor; in full screen it is grabbed anyway. Scroll Lock switches it.
+  bool grabKeyboard = false;
   // Window size at start as a multiple of the picture; 0 picks the largest of 1..3 that fits
   // the desktop.
   int windowScale = 0;

@@ -8,7 +8,7 @@
 namespace zorva::testing {
 namespace {
 
-using ch::Backspace, ch::Enter, ch::Esc;
+using ch::Enter, ch::Esc;
 
 class LineInputTest : public EditorTest {
  protected:

@@ -1,0 +1,198 @@
+// The window host on a real X server with no window manager, seen from another client: who has
+// the keyboard, and what the window shows after full screen is asked for and not given.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "editor/device/vga.h"
+#include "host/sdl/sdl_host.h"
+#include "support/temp_dir.h"
+#include "support/xvfb_server.h"
+
+// Last: Xlib defines macros (None, Bool, Status) that clash with names in the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace zorva {
+namespace {
+
+void PushKey(SDL_Scancode code) {
+  for (bool down : {true, false}) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = code;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
+}
+
+class X11WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(server_.display().empty()) << server_.error();
+    setenv("DISPLAY", server_.display().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    other_ = XOpenDisplay(server_.display().c_str());
+    ASSERT_NE(other_, nullptr);
+  }
+  void TearDown() override {
+    host_.reset();
+    if (other_) XCloseDisplay(other_);
+  }
+
+  // A 640x480 window with a coloured pixel in each corner of the screen, shown and focused.
+  void Open(bool grabKeyboard) {
+    SdlHostOptions options;
+    options.windowScale = 2;
+    options.grabKeyboard = grabKeyboard;
+    options.readyFile = dir_ / "ready";
+    std::string why;
+    host_ = CreateSdlHost(options, &why);
+    ASSERT_NE(host_, nullptr) << why;
+    const struct {
+      int x, y;
+      uint8_t colour;
+      DacEntry dac;
+    } corners[] = {{0, 0, 1, {63, 0, 0}},
+                   {319, 0, 2, {0, 63, 0}},
+                   {0, 199, 3, {0, 0, 63}},
+                   {319, 199, 4, {63, 63, 0}}};
+    for (const auto& c : corners) {
+      vga_.SetColour(c.colour, c.dac.red, c.dac.green, c.dac.blue);
+      vga_.PutPixel(c.x, c.y, c.colour);
+    }
+    host_->AttachScreen(vga_);
+    host_->Delay(0);
+    std::ifstream(dir_ / "ready") >> window_;
+    ASSERT_NE(window_, 0u);
+    XSetInputFocus(other_, window_, RevertToParent, CurrentTime);
+    XSync(other_, False);
+    // SDL takes a focus change a little later; the grab follows the focus.
+    ASSERT_TRUE(Eventually([] { return SDL_GetKeyboardFocus() != nullptr; }));
+  }
+
+  // Whether another client is kept from taking the keyboard.
+  bool KeyboardHeldByZorva() {
+    const int result = XGrabKeyboard(other_, DefaultRootWindow(other_), False, GrabModeAsync,
+                                     GrabModeAsync, CurrentTime);
+    if (result == GrabSuccess) XUngrabKeyboard(other_, CurrentTime);
+    XSync(other_, False);
+    return result == AlreadyGrabbed;
+  }
+
+  // Lets the host handle its events until `done` holds.
+  bool Eventually(const std::function<bool()>& done) {
+    for (int i = 0; i < 100; ++i) {
+      host_->KeyWaiting();
+      host_->Delay(0);
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  std::string Title() {
+    char* name = nullptr;
+    std::string title;
+    if (XFetchName(other_, window_, &name) && name) title = name;
+    if (name) XFree(name);
+    return title;
+  }
+
+  // The window's corners as 0xRRGGBB, read back from the server.
+  std::string Corners() {
+    XWindowAttributes a;
+    XGetWindowAttributes(other_, window_, &a);
+    XImage* image = XGetImage(other_, window_, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (!image) return "no image";
+    char text[80];
+    std::snprintf(text, sizeof text, "%dx%d %06lx %06lx %06lx %06lx", a.width, a.height,
+                  XGetPixel(image, 0, 0), XGetPixel(image, a.width - 1, 0),
+                  XGetPixel(image, 0, a.height - 1), XGetPixel(image, a.width - 1, a.height - 1));
+    XDestroyImage(image);
+    return text;
+  }
+
+  testing::XvfbServer server_;
+  testing::TempDir dir_;
+  Display* other_ = nullptr;
+  Vga vga_;
+  std::unique_ptr<Host> host_;
+  unsigned long window_ = 0;
+};
+
+// Off in a window, on in full screen, and Scroll Lock switches it for the one in use; each
+// keeps the user's choice. None of these keys reaches the editor.
+TEST_F(X11WindowTest, TheKeyboardIsGrabbedInFullScreenAndScrollLockSwitchesIt) {
+  Open(false);
+  EXPECT_FALSE(KeyboardHeldByZorva()) << "grabbed in a window";
+  EXPECT_EQ(Title(), "zorva");
+  const struct {
+    SDL_Scancode key;
+    bool held;
+    const char* step;
+  } steps[] = {
+      {SDL_SCANCODE_SCROLLLOCK, true, "Scroll Lock in a window"},
+      {SDL_SCANCODE_SCROLLLOCK, false, "Scroll Lock again"},
+      {SDL_SCANCODE_F11, true, "full screen"},
+      {SDL_SCANCODE_SCROLLLOCK, false, "Scroll Lock in full screen"},
+      {SDL_SCANCODE_F11, false, "back to the window"},
+      {SDL_SCANCODE_F11, false, "full screen again, as the user left it"},
+      {SDL_SCANCODE_SCROLLLOCK, true, "Scroll Lock in full screen again"},
+      {SDL_SCANCODE_F11, false, "the window, as the user left it"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    PushKey(s.key);
+    EXPECT_TRUE(Eventually([&] { return KeyboardHeldByZorva() == s.held; }));
+    EXPECT_EQ(Title() != "zorva", s.held) << Title();
+  }
+  EXPECT_FALSE(host_->KeyWaiting());
+}
+
+TEST_F(X11WindowTest, TheOptionGrabsTheKeyboardInAWindow) {
+  Open(true);
+  EXPECT_TRUE(Eventually([&] { return KeyboardHeldByZorva(); }));
+  PushKey(SDL_SCANCODE_SCROLLLOCK);
+  EXPECT_TRUE(Eventually([&] { return !KeyboardHeldByZorva(); }));
+}
+
+// Without a window manager full screen is asked for and not given: the window keeps its
+// 640x480 while SDL reports the desktop's size. The picture must fill the window that is
+// there, with the mouse mapped to match, then and after the way back.
+TEST_F(X11WindowTest, FullScreenThatIsNotGivenDrawsForTheWindowAsItIs) {
+  Open(false);
+  const std::string corners = "640x480 ff0000 00ff00 0000ff ffff00";
+  EXPECT_TRUE(Eventually([&] { return Corners() == corners; })) << Corners();
+  for (const char* step : {"full screen asked for", "back to the window"}) {
+    SCOPED_TRACE(step);
+    PushKey(SDL_SCANCODE_F11);
+    EXPECT_TRUE(Eventually([&] { return Corners() == corners; })) << Corners();
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.state = SDL_PRESSED;
+    click.button.x = 639;
+    click.button.y = 479;
+    ASSERT_EQ(SDL_PushEvent(&click), 1);
+    const MouseReading r = host_->ReadMouse();
+    EXPECT_TRUE(r.left);
+    EXPECT_EQ(r.x, 638);
+    EXPECT_EQ(r.y, 199);
+    click.type = SDL_MOUSEBUTTONUP;
+    click.button.state = SDL_RELEASED;
+    ASSERT_EQ(SDL_PushEvent(&click), 1);
+    host_->ReadMouse();
+  }
+}
+
+}  // namespace
+}  // namespace zorva
