@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "editor/device/host.h"
+#include "editor/device/scan_codes.h"
 
 namespace bioskeys {
 
@@ -33,45 +34,25 @@ struct TypedKey {
 };
 std::optional<TypedKey> UsLayoutKey(char c);
 
-// Set-1 scan codes of the keys hosts name directly. The keypad keys share their codes with the
-// grey block (grey Up is Up with PcKey::grey set).
+// Set-1 scan codes of the physical keys. The keys the editor reads are named in the editor's
+// own header (KeyScan of a key with a character is its position: Esc, Digit1, Q, A, Enter,
+// F1, Home...); the keypad shares its codes with the grey block (grey Up is Up with
+// PcKey::grey set, keypad Enter is Enter and keypad / is Slash with it set). Named here are
+// the keys for which the BIOS gives no pair of their own.
 namespace scan {
-inline constexpr uint8_t Esc = 0x01;
-inline constexpr uint8_t Digit1 = 0x02;  // 1..9 are 02h..0Ah, 0 is 0Bh
-inline constexpr uint8_t Digit0 = 0x0B;
-inline constexpr uint8_t Minus = 0x0C;
-inline constexpr uint8_t Equals = 0x0D;
-inline constexpr uint8_t Backspace = 0x0E;
-inline constexpr uint8_t Tab = 0x0F;
-inline constexpr uint8_t Enter = 0x1C;
-inline constexpr uint8_t LeftCtrl = 0x1D;
+using namespace zorva::scan;
+inline constexpr uint8_t LeftCtrl = 0x1D;  // grey: right Ctrl
 inline constexpr uint8_t LeftShift = 0x2A;
 inline constexpr uint8_t RightShift = 0x36;
-inline constexpr uint8_t KeypadMultiply = 0x37;
-inline constexpr uint8_t LeftAlt = 0x38;
-inline constexpr uint8_t Space = 0x39;
+inline constexpr uint8_t LeftAlt = 0x38;                // grey: right Alt
+inline constexpr uint8_t PrintScreen = KeypadMultiply;  // grey
 inline constexpr uint8_t CapsLock = 0x3A;
-inline constexpr uint8_t F1 = 0x3B;  // F1..F10 are 3Bh..44h
-inline constexpr uint8_t F10 = 0x44;
 inline constexpr uint8_t NumLock = 0x45;
 inline constexpr uint8_t ScrollLock = 0x46;
-inline constexpr uint8_t Home = 0x47;  // keypad 7
-inline constexpr uint8_t Up = 0x48;    // keypad 8
-inline constexpr uint8_t PgUp = 0x49;  // keypad 9
-inline constexpr uint8_t KeypadMinus = 0x4A;
-inline constexpr uint8_t Left = 0x4B;     // keypad 4
-inline constexpr uint8_t Keypad5 = 0x4C;  // keypad 5
-inline constexpr uint8_t Right = 0x4D;    // keypad 6
-inline constexpr uint8_t KeypadPlus = 0x4E;
-inline constexpr uint8_t End = 0x4F;   // keypad 1
-inline constexpr uint8_t Down = 0x50;  // keypad 2
-inline constexpr uint8_t PgDn = 0x51;  // keypad 3
-inline constexpr uint8_t Ins = 0x52;   // keypad 0
-inline constexpr uint8_t Del = 0x53;   // keypad .
+inline constexpr uint8_t Iso102nd = 0x56;  // the extra key of ISO keyboards, left of Z
 inline constexpr uint8_t F11 = 0x57;
 inline constexpr uint8_t F12 = 0x58;
-// Grey keys only: keypad Enter is Enter and keypad / is Slash with PcKey::grey set.
-inline constexpr uint8_t Slash = 0x35;
+inline constexpr uint8_t LeftWindows = 0x5B, RightWindows = 0x5C, Menu = 0x5D;  // grey
 
 // The keypad key that carries this digit (0..9) when Num Lock is on.
 constexpr uint8_t KeypadDigit(int digit) {
