@@ -8,17 +8,13 @@
 #if __has_include(<benchmark/benchmark.h>)
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "editor/commands/flood_fill.h"
 #include "redraw_timing.h"
+#include "side_by_side.h"
 
 namespace {
 
@@ -26,9 +22,6 @@ using zorva::Editor;
 using zorva::MaxSide;
 
 constexpr int Last = MaxSide - 1;
-constexpr const char* Maze = "maze fill";
-constexpr const char* Uniform = "full-buffer fill";
-constexpr const char* Redraw = "RedrawScreen";
 
 struct Bench {
   zorva::bench::QuietHost host;
@@ -79,66 +72,15 @@ void FullRedraw(benchmark::State& state) {
   }
 }
 
-// The console's usual report, and each repetition's time per benchmark kept for the summary.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  // Colours only on a terminal, so a log or a pipe gets plain text.
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        micros_[r.run_name.function_name][r.repetition_index] = r.GetAdjustedRealTime();
-  }
-
-  void Summary() const {
-    const auto& redraw = micros_.at(Redraw);
-    std::printf(
-        "\nper repetition, each fill's time / RedrawScreen's (161x161, zoom 1); %zu repetitions\n",
-        redraw.size());
-    for (const char* name : {Maze, Uniform}) {
-      std::vector<double> ratios, frame;
-      for (auto [rep, us] : micros_.at(name)) {
-        ratios.push_back(us / redraw.at(rep));
-        frame.push_back(us / (1e6 / 60) * 100);
-      }
-      std::sort(ratios.begin(), ratios.end());
-      std::sort(frame.begin(), frame.end());
-      std::printf(
-          "  %-17s ratio median %6.2f, range %6.2f .. %6.2f | of a 60 Hz frame %.2f%% .. %.2f%%\n",
-          name, ratios[ratios.size() / 2], ratios.front(), ratios.back(), frame.front(),
-          frame.back());
-    }
-  }
-
- private:
-  std::map<std::string, std::map<int64_t, double>> micros_;
-};
+BENCHMARK(MazeFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UniformFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullRedraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  std::vector<char*> args(argv, argv + argc);
-  std::string repetitions = "--benchmark_repetitions=10";
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  // Ours go first, so the same flags given on the command line win.
-  args.insert(args.begin() + 1, {repetitions.data(), interleave.data()});
-  int n = static_cast<int>(args.size());
-  benchmark::Initialize(&n, args.data());
-  benchmark::RegisterBenchmark(Maze, MazeFill)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark(Uniform, UniformFill)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark(Redraw, FullRedraw)->Unit(benchmark::kMicrosecond);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.Summary();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zorva::bench::RunSideBySide(argc, argv, "FullRedraw"); }
 
 #else
-
-#include <cstdio>
 
 int main() {
   std::puts("fill_bench: built without Google Benchmark");

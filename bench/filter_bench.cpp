@@ -9,18 +9,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "editor/commands/colour_filters.h"
 #include "editor/commands/scale_picture.h"
 #include "editor/palette/palette_model.h"
 #include "editor/screen/redraw.h"
 #include "redraw_timing.h"
+#include "side_by_side.h"
 
 namespace {
 
@@ -66,66 +63,13 @@ BENCHMARK(RedrawScreenZoom1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(F8ScaleOnto160x160)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AltF8SmoothWholeBuffer)->Unit(benchmark::kMicrosecond);
 
-// The console's report, and each repetition's time kept by benchmark and repetition.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        times_[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
-  }
-
-  void PrintRatios() const {
-    const auto base = times_.find("RedrawScreenZoom1");
-    if (base == times_.end()) return;
-    std::printf("\nper repetition, against RedrawScreenZoom1 (%zu repetitions):\n",
-                base->second.size());
-    for (const auto& [name, times] : times_) {
-      if (name == base->first || times.size() != base->second.size()) continue;
-      std::vector<double> ratios, ms;
-      for (size_t i = 0; i < times.size(); ++i) {
-        ratios.push_back(times[i] / base->second[i]);
-        ms.push_back(times[i] / 1000);
-      }
-      std::sort(ratios.begin(), ratios.end());
-      std::sort(ms.begin(), ms.end());
-      std::printf("  %-24s ratio %.1f (%.1f .. %.1f)   %.2f ms (%.2f .. %.2f) of a 16.7 ms frame\n",
-                  name.c_str(), ratios[ratios.size() / 2], ratios.front(), ratios.back(),
-                  ms[ms.size() / 2], ms.front(), ms.back());
-    }
-  }
-
- private:
-  std::map<std::string, std::vector<double>> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Ten interleaved repetitions unless the command line asks otherwise.
-  std::vector<char*> args(argv, argv + argc);
-  std::string repetitions = "--benchmark_repetitions=10";
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  const auto given = [&](const char* prefix) {
-    return std::any_of(args.begin(), args.end(),
-                       [&](const char* a) { return std::string(a).rfind(prefix, 0) == 0; });
-  };
-  if (!given("--benchmark_repetitions")) args.push_back(repetitions.data());
-  if (!given("--benchmark_enable_random_interleaving")) args.push_back(interleave.data());
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return zorva::bench::RunSideBySide(argc, argv, "RedrawScreenZoom1");
 }
 
 #else
-
-#include <cstdio>
 
 int main() {
   std::puts("filter_bench: built without Google Benchmark (libbenchmark-dev)");

@@ -4,25 +4,14 @@
 
 namespace zorva {
 
-namespace {
-template <typename Change>
-void ChangeBlock(Editor& e, Change change) {
-  NormaliseBlock(e);
-  SaveUndo(e);
-  const BlockRect& b = e.Block;
-  for (int y = b.Top; y <= b.Bottom; ++y)
-    for (int x = b.Left; x <= b.Right; ++x) change(e.Image.at(x, y));
-}
-}  // namespace
-
 void LighterBlock(Editor& e) {
-  ChangeBlock(e, [](uint8_t& p) {
+  ChangeBlock(e, [](int, int, uint8_t& p) {
     if (p % 8 != 7) ++p;
   });
 }
 
 void DarkerBlock(Editor& e) {
-  ChangeBlock(e, [](uint8_t& p) {
+  ChangeBlock(e, [](int, int, uint8_t& p) {
     if (p % 8 != 0) --p;
   });
 }

@@ -10,27 +10,12 @@
 
 namespace zorva {
 
-namespace {
-
-// The block of a fresh NormaliseBlock, after the snapshot; rows outer, columns inner, which
-// fixes which random number goes to which pixel.
-template <typename Paint>
-void PaintBlock(Editor& e, Paint paint) {
-  NormaliseBlock(e);
-  SaveUndo(e);
-  const BlockRect& b = e.Block;
-  for (int y = b.Top; y <= b.Bottom; ++y)
-    for (int x = b.Left; x <= b.Right; ++x) paint(x, y, e.Image.at(x, y));
-}
-
-}  // namespace
-
 void FillBlock(Editor& e) {
-  PaintBlock(e, [&](int, int, uint8_t& p) { p = e.ForeColour; });
+  ChangeBlock(e, [&](int, int, uint8_t& p) { p = e.ForeColour; });
 }
 
 void DrawRectangle(Editor& e) {
-  PaintBlock(e, [&](int x, int y, uint8_t& p) {
+  ChangeBlock(e, [&](int x, int y, uint8_t& p) {
     const BlockRect& b = e.Block;
     if (y == b.Top || y == b.Bottom || x == b.Left || x == b.Right) p = e.ForeColour;
   });
@@ -40,7 +25,7 @@ void RandomColours(Editor& e) {
   const int low = std::min(e.ForeColour, e.BackColour);
   const int span = std::abs(e.ForeColour - e.BackColour);
   const bool byMarks = AnyColourMarked(e);
-  PaintBlock(e, [&](int, int, uint8_t& p) {
+  ChangeBlock(e, [&](int, int, uint8_t& p) {
     if (byMarks) {
       int c;
       do c = RandomBelow(e, 256);
