@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/device/keyboard.h"
+#include "editor/screen/layout.h"
 #include "editor/screen/redraw.h"
 #include "support/editor_fixture.h"
 
@@ -155,6 +156,50 @@ TEST(MouseAbsent, WaitReturnsOnlyForAKey) {
   WaitForInput(e);
   EXPECT_EQ(host.mouse.size(), 1u) << "no mouse reading without a driver";
   EXPECT_TRUE(e.PendingKeys.empty());
+}
+
+// Drawing and the mouse read one geometry: at every zoom, the centre of every cell the grid
+// draws shows that cell's pixel and maps back to it, and a click on the centre of every swatch
+// picks the swatch's colour.
+TEST_F(MouseTest, TheCentreOfEveryDrawnCellAndSwatchMapsBackToIt) {
+  e().ImageWidth = e().ImageHeight = MaxSide;
+  for (int y = 0; y < MaxSide; ++y)
+    for (int x = 0; x < MaxSide; ++x) e().Image.at(x, y) = static_cast<uint8_t>(x * 3 + y * 7);
+  for (int zoom = 1; zoom <= 9; ++zoom) {
+    SCOPED_TRACE("zoom " + std::to_string(zoom));
+    e().Zoom = static_cast<int16_t>(zoom);
+    // A scrolled view where the picture is larger than the grid, with the cursor inside it.
+    e().ViewX = e().ViewY = zoom == 1 ? 0 : 20;
+    e().CursorX = e().CursorY = e().ViewX + 5;
+    RedrawScreen(e());
+    const layout::ViewSize view =
+        layout::ComputeViewSize(zoom, e().ViewX, e().ViewY, e().ImageWidth, e().ImageHeight);
+    ASSERT_EQ(view.LastViewColumn, e().LastViewColumn) << "the grid drew this view";
+    for (int r = 0; r <= view.LastViewRow; ++r)
+      for (int c = 0; c <= view.LastViewColumn; ++c) {
+        const int x = layout::CellX(c, zoom) + zoom / 2, y = layout::CellY(r, zoom) + zoom / 2;
+        ASSERT_EQ(Screen(x, y), e().Image.at(e().ViewX + c, e().ViewY + r)) << c << "," << r;
+        const auto cell = layout::CellUnder(x, y, zoom, view);
+        ASSERT_TRUE(cell && cell->column == c && cell->row == r) << c << "," << r;
+      }
+    // And through the real wait, at the corners and the middle of the view.
+    for (auto [c, r] : {std::pair{0, 0},
+                        {int(view.LastViewColumn), int(view.LastViewRow)},
+                        {view.LastViewColumn / 2, view.LastViewRow / 2}}) {
+      Mouse(layout::CellX(c, zoom) + zoom / 2, layout::CellY(r, zoom) + zoom / 2, true);
+      Wait();
+      EXPECT_EQ(e().CursorX, e().ViewX + c);
+      EXPECT_EQ(e().CursorY, e().ViewY + r);
+      e().PendingKeys.clear();
+    }
+  }
+  for (int i = 0; i < 256; ++i) {
+    Mouse(layout::SwatchX(i) + layout::SwatchSize / 2, layout::SwatchY(i) + layout::SwatchSize / 2,
+          true);
+    Wait();
+    ASSERT_EQ(e().ForeColour, i);
+    e().PendingKeys.clear();
+  }
 }
 
 }  // namespace
