@@ -42,7 +42,7 @@ constexpr std::array CharacterRows = {
     //     KeyChar     command               refresh
     KeyRow{ch::CtrlD,  MovePictureDown,      Grid},
     KeyRow{ch::CtrlH,  RowLine,              Grid},     // and Backspace
-    KeyRow{ch::Tab,    OpenPaletteEditor,    None},     // and Ctrl-I
+    KeyRow{ch::Tab,    OpenPaletteEditor,    Itself},   // and Ctrl-I; the editor draws its own
     KeyRow{ch::CtrlL,  MovePictureLeft,      Grid},
     KeyRow{ch::CtrlR,  MovePictureRight,     Grid},
     KeyRow{ch::CtrlU,  MovePictureUp,        Grid},
@@ -53,15 +53,15 @@ constexpr std::array CharacterRows = {
     KeyRow{'/',        RepeatPattern,        Screen},
     KeyRow{'@',        StoreSparePicture,    Screen},
     KeyRow{'B',        PickBackground,       Status},
-    KeyRow{'C',        CopyBlockOrPickColour, None},    // Shift decides
+    KeyRow{'C',        CopyBlockOrPickColour, Itself},  // Shift decides; the pick shows itself
     KeyRow{'F',        FillFromCursor,       Screen},
     KeyRow{'H',        InsertOrDeleteRow,    Itself},   // the grid, when a mode is set
     KeyRow{'K',        ShadeDown,            None},
     KeyRow{'L',        ShadeUp,              None},
-    KeyRow{'V',        PasteBlockOrColumn,   Itself},   // Shift decides
     KeyRow{'M',        RemapToCube,          Itself},   // only while the cube is shown
     KeyRow{'S',        SmoothCursorPixel,    None},
     KeyRow{'U',        RemapToRamps,         Itself},   // only while the cube is shown
+    KeyRow{'V',        PasteBlockOrColumn,   Itself},   // Shift decides
     KeyRow{'W',        ToggleDefaultPalette, Screen},
     KeyRow{'X',        PutDot,               None},
 };
@@ -70,15 +70,17 @@ constexpr std::array CharacterRows = {
 constexpr std::array ExtendedRows = {
     //     KeyScan          command               refresh
     KeyRow{scan::AltP,      MarkUsedColourGroups, Screen},
+    KeyRow{scan::AltH,      AskPictureWidth,      Screen},
     KeyRow{scan::AltX,      SaveAndExit,          Screen},
     KeyRow{scan::AltC,      ChangeColour,         Grid},
-    KeyRow{scan::AltH,      AskPictureWidth,      Screen},
     KeyRow{scan::AltV,      AskPictureHeight,     Screen},
+    KeyRow{scan::F1,        ShowHelp,             Itself},   // redraws the screen after its key
     KeyRow{scan::F2,        Undo,                 Screen},
     KeyRow{scan::F3,        LoadPictureReplace,   Screen},
     KeyRow{scan::F4,        SavePlanes,           Screen},
     KeyRow{scan::F5,        SetMark,              None},
     KeyRow{scan::F7,        LighterBlock,         Screen},
+    KeyRow{scan::F8,        ScaleArea,            Screen},
     KeyRow{scan::Home,      MoveCursor,           None},
     KeyRow{scan::Up,        MoveCursor,           None},
     KeyRow{scan::PgUp,      MoveCursor,           None},
@@ -92,18 +94,30 @@ constexpr std::array ExtendedRows = {
     KeyRow{scan::ShiftF1,   MirrorLeftRight,      Screen},
     KeyRow{scan::ShiftF2,   ClearToZero,          Screen},
     KeyRow{scan::ShiftF4,   SaveC,                Screen},
+    KeyRow{scan::ShiftF5,   FillBlock,            Screen},
+    KeyRow{scan::ShiftF6,   SmoothRandomWide,     Screen},
     KeyRow{scan::ShiftF7,   DarkerBlock,          Screen},
+    KeyRow{scan::ShiftF8,   SmoothRandomInRange,  Screen},
     KeyRow{scan::ShiftF9,   LoadPaletteFile,      Screen},
     KeyRow{scan::ShiftF10,  SavePaletteFile,      Screen},
     KeyRow{scan::CtrlF1,    MirrorTopBottom,      Screen},
     KeyRow{scan::CtrlF2,    ClearToBackground,    Screen},
     KeyRow{scan::CtrlF3,    LoadPictureAdd,       Screen},
     KeyRow{scan::CtrlF4,    SavePascal,           Screen},
+    KeyRow{scan::CtrlF5,    DrawRectangle,        Screen},
+    KeyRow{scan::CtrlF6,    SmoothBlockIndices,   Screen},
+    KeyRow{scan::CtrlF7,    RoughenBlock,         Screen},
+    KeyRow{scan::CtrlF8,    ResizeArea,           Screen},
     KeyRow{scan::AltF1,     RotatePicture,        Itself},   // square pictures only
     KeyRow{scan::AltF3,     LoadPictureSkipZero,  Screen},
     KeyRow{scan::AltF4,     SaveInline,           Screen},
+    KeyRow{scan::AltF5,     RandomColours,        Screen},
+    KeyRow{scan::AltF6,     RandomTexture,        Screen},
+    KeyRow{scan::AltF7,     DrawEllipse,          Screen},
+    KeyRow{scan::AltF8,     SmoothBlock,          Screen},
+    KeyRow{scan::AltF9,     BrightDisc,           Screen},
+    KeyRow{scan::AltF10,    DarkDisc,             Screen},
     KeyRow{scan::CtrlPgDn,  PreviousNumberedFile, Itself},   // redraws only when it acts
-    KeyRow{scan::CtrlPgUp,  NextNumberedFile,     Itself},   // redraws only when it acts
     KeyRow{scan::Alt1,      SetZoom,              Screen},
     KeyRow{scan::Alt2,      SetZoom,              Screen},
     KeyRow{scan::Alt3,      SetZoom,              Screen},
@@ -113,23 +127,9 @@ constexpr std::array ExtendedRows = {
     KeyRow{scan::Alt7,      SetZoom,              Screen},
     KeyRow{scan::Alt8,      SetZoom,              Screen},
     KeyRow{scan::Alt9,      SetZoom,              Screen},
-    KeyRow{scan::F1,        ShowHelp,             Itself},   // redraws the screen after its key
     KeyRow{scan::Alt0,      PreviewCentred,       Itself},   // redraws the screen after its key
     KeyRow{scan::AltMinus,  PreviewTiled,         Itself},   // redraws the screen after its key
-    KeyRow{scan::F8,        ScaleArea,            Screen},
-    KeyRow{scan::CtrlF8,    ResizeArea,           Screen},
-    KeyRow{scan::ShiftF6,   SmoothRandomWide,     Screen},
-    KeyRow{scan::ShiftF8,   SmoothRandomInRange,  Screen},
-    KeyRow{scan::AltF8,     SmoothBlock,          Screen},
-    KeyRow{scan::ShiftF5,   FillBlock,            Screen},
-    KeyRow{scan::CtrlF5,    DrawRectangle,        Screen},
-    KeyRow{scan::AltF5,     RandomColours,        Screen},
-    KeyRow{scan::AltF7,     DrawEllipse,          Screen},
-    KeyRow{scan::AltF9,     BrightDisc,           Screen},
-    KeyRow{scan::AltF10,    DarkDisc,             Screen},
-    KeyRow{scan::CtrlF6,    SmoothBlockIndices,   Screen},
-    KeyRow{scan::AltF6,     RandomTexture,        Screen},
-    KeyRow{scan::CtrlF7,    RoughenBlock,         Screen},
+    KeyRow{scan::CtrlPgUp,  NextNumberedFile,     Itself},   // redraws only when it acts
 };
 // clang-format on
 
