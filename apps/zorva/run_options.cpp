@@ -39,7 +39,7 @@ std::optional<uint32_t> ParseSeed(const std::string& text) {
   return seed;
 }
 
-bool CheckConversion(RunOptions* o, std::string* error) {
+bool CheckConversion(const RunOptions* o, std::string* error) {
   const bool toPng = o->conversion == Conversion::ToPng;
   const bool fromPng = o->conversion == Conversion::FromPng;
   if (o->conversion == Conversion::None) {
