@@ -147,12 +147,13 @@ TEST(DecodePng, RefusesDamagedFiles) {
   const std::vector<uint8_t> whole = GreyPng(5, 3);
   // The IHDR chunk's data starts at byte 16; its CRC guards it.
   std::vector<uint8_t> badHeader = whole;
-  badHeader[17] ^= 1;
-  // The image data: a changed byte inside the compressed stream.
+  badHeader.at(17) ^= 1;
+  // The image data: a changed byte inside the compressed stream, which ends 4 bytes of CRC
+  // and 12 bytes of end chunk before the end of the file.
   std::vector<uint8_t> badData = whole;
-  badData[whole.size() - 12 - 6] ^= 0x55;
-  std::vector<uint8_t> notPng(whole.begin(), whole.end());
-  notPng[1] = 'X';
+  badData.at(whole.size() - 12 - 6) ^= 0x55;
+  std::vector<uint8_t> notPng = whole;
+  notPng.at(1) ^= 0x20;  // "PNG" becomes "pNG"
   for (const auto& [name, bytes, problem] : {std::tuple{"header", badHeader, PngProblem::Damaged},
                                              std::tuple{"data", badData, PngProblem::Damaged},
                                              std::tuple{"signature", notPng, PngProblem::NotPng}}) {
