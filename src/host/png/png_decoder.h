@@ -36,8 +36,8 @@ struct PngDecodeResult {
   std::string message;  // what went wrong, without the file's name; empty when it went well
 };
 
-// Decodes bytes as a PNG image no wider and no higher than maxSide. On any problem *out is
-// left in an unspecified state.
+// Decodes bytes as a PNG image no wider and no higher than maxSide. On any problem *out may
+// hold part of what was read; only the result's problem counts then.
 PngDecodeResult DecodePng(std::span<const uint8_t> bytes, int maxSide, DecodedPng* out);
 
 }  // namespace zorva

@@ -22,9 +22,9 @@ using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using Bytes = std::vector<uint8_t>;
+using testing::Layout;
 using testing::MakePng;
 using testing::MemoryFiles;
-using testing::Spec;
 
 Bytes RandomBytes(std::mt19937& random, size_t count, int top = 255) {
   std::uniform_int_distribution<int> value(0, top);
@@ -183,10 +183,10 @@ TEST(PngConversion, PngToPictureMatchesColoursToThePalette) {
   MemoryFiles files;
   const ColourTable cube = CubePalette();
   // Cube entry 1 is (12, 0, 0), shown as (48, 0, 0); entry 215 is (62, 62, 62).
-  auto rgba = Spec(4, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8,
-                   {50, 1, 0, 255, 250, 250, 250, 255, 250, 250, 250, 0, 0, 0, 0, 255});
+  auto rgba = Layout(4, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8,
+                     {50, 1, 0, 255, 250, 250, 250, 255, 250, 250, 250, 0, 0, 0, 0, 255});
   files.Put("RGBA.PNG", MakePng(rgba));
-  files.Put("GREY.PNG", MakePng(Spec(2, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 249})));
+  files.Put("GREY.PNG", MakePng(Layout(2, 1, PNG_COLOR_TYPE_GRAY, 8, {0, 249})));
   ConversionRequest r = Request("RGBA.PNG", "RGBA.SPR");
   r.writePalette = "USED.PAL";
   ASSERT_TRUE(PngToPicture(files, r).ok);
@@ -201,7 +201,7 @@ TEST(PngConversion, PngToPictureMatchesColoursToThePalette) {
 // An indexed PNG brings its palette: narrowed to 6 bits, black past its last entry.
 TEST(PngConversion, PngToPictureKeepsTheIndicesAndWritesTheOwnPalette) {
   MemoryFiles files;
-  auto indexed = Spec(3, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 9});
+  auto indexed = Layout(3, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 9});
   indexed.palette = {{255, 7, 0}, {4, 8, 130}};
   files.Put("IDX.PNG", MakePng(indexed));
   files.Put("OTHER.PAL", Bytes(768, 1));
@@ -221,8 +221,8 @@ TEST(PngConversion, PngToPictureKeepsTheIndicesAndWritesTheOwnPalette) {
 
 // Every failure names the file and why, and leaves every file as it was.
 TEST(PngConversion, PngToPictureWritesNothingOnAnyFailure) {
-  const Bytes good = MakePng(Spec(2, 2, PNG_COLOR_TYPE_GRAY, 8, {1, 2, 3, 4}));
-  const Bytes wide = MakePng(Spec(162, 1, PNG_COLOR_TYPE_GRAY, 8, Bytes(162, 0)));
+  const Bytes good = MakePng(Layout(2, 2, PNG_COLOR_TYPE_GRAY, 8, {1, 2, 3, 4}));
+  const Bytes wide = MakePng(Layout(162, 1, PNG_COLOR_TYPE_GRAY, 8, Bytes(162, 0)));
   struct Case {
     const char* name;
     Bytes png;

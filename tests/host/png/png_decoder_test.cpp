@@ -12,37 +12,37 @@ namespace zorva {
 namespace {
 
 using ::testing::ElementsAreArray;
+using testing::Layout;
 using testing::MakePng;
-using testing::PngSpec;
-using testing::Spec;
+using testing::PngLayout;
 
 // Every kind of PNG the converter may meet, each with a pixel row it knows the colours of:
 // red, green, blue, alpha per pixel after decoding.
 struct KindCase {
   const char* name;
-  PngSpec spec;
+  PngLayout layout;
   bool transparency;
   std::vector<uint8_t> rgba;
 };
 
 std::vector<KindCase> Kinds() {
-  PngSpec grey1 = Spec(4, 1, PNG_COLOR_TYPE_GRAY, 1, {0b1010'0000});
-  PngSpec grey8 = Spec(2, 1, PNG_COLOR_TYPE_GRAY, 8, {0x00, 0x80});
-  PngSpec grey16 = Spec(2, 1, PNG_COLOR_TYPE_GRAY, 16, {0x12, 0x34, 0xFF, 0xFF});
-  PngSpec greyAlpha = Spec(2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {0x40, 0x00, 0xC0, 0x7F});
-  PngSpec greyKey = Spec(2, 1, PNG_COLOR_TYPE_GRAY, 8, {0x10, 0x20});
+  PngLayout grey1 = Layout(4, 1, PNG_COLOR_TYPE_GRAY, 1, {0b1010'0000});
+  PngLayout grey8 = Layout(2, 1, PNG_COLOR_TYPE_GRAY, 8, {0x00, 0x80});
+  PngLayout grey16 = Layout(2, 1, PNG_COLOR_TYPE_GRAY, 16, {0x12, 0x34, 0xFF, 0xFF});
+  PngLayout greyAlpha = Layout(2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {0x40, 0x00, 0xC0, 0x7F});
+  PngLayout greyKey = Layout(2, 1, PNG_COLOR_TYPE_GRAY, 8, {0x10, 0x20});
   greyKey.trnsColour = true;
   greyKey.trnsValue.gray = 0x20;
-  PngSpec rgb8 = Spec(2, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 250, 251, 252});
-  PngSpec rgb16 = Spec(1, 1, PNG_COLOR_TYPE_RGB, 16, {0x12, 0xFF, 0x00, 0x00, 0x80, 0x00});
-  PngSpec rgbKey = Spec(2, 1, PNG_COLOR_TYPE_RGB, 8, {9, 8, 7, 1, 2, 3});
+  PngLayout rgb8 = Layout(2, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 250, 251, 252});
+  PngLayout rgb16 = Layout(1, 1, PNG_COLOR_TYPE_RGB, 16, {0x12, 0xFF, 0x00, 0x00, 0x80, 0x00});
+  PngLayout rgbKey = Layout(2, 1, PNG_COLOR_TYPE_RGB, 8, {9, 8, 7, 1, 2, 3});
   rgbKey.trnsColour = true;
   rgbKey.trnsValue.red = 9;
   rgbKey.trnsValue.green = 8;
   rgbKey.trnsValue.blue = 7;
-  PngSpec rgba8 = Spec(2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 0, 4, 5, 6, 200});
+  PngLayout rgba8 = Layout(2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, {1, 2, 3, 0, 4, 5, 6, 200});
   // Adam7 spreads an image of 9x9 over all seven passes.
-  PngSpec interlaced = Spec(9, 9, PNG_COLOR_TYPE_GRAY, 8, {});
+  PngLayout interlaced = Layout(9, 9, PNG_COLOR_TYPE_GRAY, 8, {});
   interlaced.interlaced = true;
   std::vector<uint8_t> interlacedRgba;
   for (int i = 0; i < 81; ++i) {
@@ -70,11 +70,11 @@ TEST(DecodePng, TurnsEveryNonIndexedKindIntoRgba) {
   for (const KindCase& c : Kinds()) {
     SCOPED_TRACE(c.name);
     DecodedPng png;
-    const PngDecodeResult result = DecodePng(MakePng(c.spec), 161, &png);
+    const PngDecodeResult result = DecodePng(MakePng(c.layout), 161, &png);
     ASSERT_EQ(result.problem, PngProblem::None) << result.message;
     EXPECT_FALSE(png.indexed);
-    EXPECT_EQ(png.width, c.spec.width);
-    EXPECT_EQ(png.height, c.spec.height);
+    EXPECT_EQ(png.width, c.layout.width);
+    EXPECT_EQ(png.height, c.layout.height);
     EXPECT_EQ(png.transparency, c.transparency);
     EXPECT_THAT(png.pixels, ElementsAreArray(c.rgba));
   }
@@ -96,11 +96,11 @@ TEST(DecodePng, KeepsTheIndicesAndPaletteOfAnIndexedPng) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bitDepth);
-    PngSpec spec = Spec(4, 1, PNG_COLOR_TYPE_PALETTE, c.bitDepth, c.packed);
-    spec.palette = {{10, 20, 30}, {40, 50, 60}};
-    spec.trnsAlpha = {0};
+    PngLayout layout = Layout(4, 1, PNG_COLOR_TYPE_PALETTE, c.bitDepth, c.packed);
+    layout.palette = {{10, 20, 30}, {40, 50, 60}};
+    layout.trnsAlpha = {0};
     DecodedPng png;
-    const PngDecodeResult result = DecodePng(MakePng(spec), 161, &png);
+    const PngDecodeResult result = DecodePng(MakePng(layout), 161, &png);
     ASSERT_EQ(result.problem, PngProblem::None) << result.message;
     EXPECT_TRUE(png.indexed);
     EXPECT_THAT(png.pixels, ElementsAreArray(c.indices));
@@ -109,8 +109,8 @@ TEST(DecodePng, KeepsTheIndicesAndPaletteOfAnIndexedPng) {
 }
 
 std::vector<uint8_t> GreyPng(int width, int height) {
-  return MakePng(Spec(width, height, PNG_COLOR_TYPE_GRAY, 8,
-                      std::vector<uint8_t>(static_cast<size_t>(width) * height, 7)));
+  return MakePng(Layout(width, height, PNG_COLOR_TYPE_GRAY, 8,
+                        std::vector<uint8_t>(static_cast<size_t>(width) * height, 7)));
 }
 
 TEST(DecodePng, RefusesAnImageWiderOrHigherThanTheLimitBeforeDecodingIt) {

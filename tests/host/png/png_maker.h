@@ -12,7 +12,7 @@
 
 namespace zorva::testing {
 
-struct PngSpec {
+struct PngLayout {
   int width = 1;
   int height = 1;
   int colourType = PNG_COLOR_TYPE_RGB;
@@ -26,9 +26,9 @@ struct PngSpec {
   png_color_16 trnsValue{};
 };
 
-inline PngSpec Spec(int width, int height, int colourType, int bitDepth,
-                    std::vector<uint8_t> rows) {
-  PngSpec s;
+inline PngLayout Layout(int width, int height, int colourType, int bitDepth,
+                        std::vector<uint8_t> rows) {
+  PngLayout s;
   s.width = width;
   s.height = height;
   s.colourType = colourType;
@@ -42,7 +42,7 @@ inline void AppendTo(png_structp png, png_bytep data, size_t size) {
   out->insert(out->end(), data, data + size);
 }
 
-inline std::vector<uint8_t> MakePng(const PngSpec& s) {
+inline std::vector<uint8_t> MakePng(const PngLayout& s) {
   std::vector<uint8_t> out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
