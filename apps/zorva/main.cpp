@@ -16,6 +16,7 @@
 #include "host/files/dos_file_service.h"
 #include "host/png/png_writer.h"
 #include "host/script/script_host.h"
+#include "png_command.h"
 #include "run_options.h"
 #ifdef ZORVA_WITH_SDL
 #include "host/sdl/sdl_host.h"
@@ -110,6 +111,11 @@ int main(int argc, char** argv) {
     std::cerr << "zorva: " << error << "\n";
     return 2;
   }
+  if (options.version) {
+    std::printf("zorva %s\n", ZORVA_VERSION);
+    return 0;
+  }
+  if (options.conversion != Conversion::None && !options.help) return RunConversion(options);
   const CommandLine cl = ParseCommandLine(options.editorArguments);
   if (cl.showUsage || options.help) {
     std::printf("%s\n", UsageLine);

@@ -13,8 +13,20 @@ const char* const RunOptionsHelp =
     "                       clock, so the random commands repeat from run to run\n"
     "  --grab-keyboard      grab the keyboard in a window too (Alt+F4, Alt+Tab reach the editor)\n"
     "  --help               this text\n"
+    "  --version            the version of zorva\n"
     "In the window, F11 toggles full screen and F12 writes a screenshot. The keyboard is\n"
-    "grabbed in full screen (and with --grab-keyboard); Scroll Lock grabs or frees it.\n";
+    "grabbed in full screen (and with --grab-keyboard); Scroll Lock grabs or frees it.\n"
+    "\n"
+    "Converting without a window (exit code 0 when done, 1 when nothing could be written):\n"
+    "  zorva --to-png PICTURE OUT.png     a picture file as an indexed PNG of its size\n"
+    "  zorva --from-png IN.png PICTURE    a PNG of up to 161x161 pixels as a picture file\n"
+    "  --palette FILE.PAL   the colours to use (default: DEFAULT.PAL in the current\n"
+    "                       directory, else the built-in colour cube)\n"
+    "  --write-palette FILE.PAL  with --from-png: also write the palette (an indexed PNG's own,\n"
+    "                       else the one its colours were matched to)\n"
+    "  --transparent-zero   with --to-png: colour 0 is transparent in the PNG\n"
+    "An indexed PNG keeps its colour indices; other PNGs take the nearest palette colours, and\n"
+    "pixels less than half opaque become colour 0.\n";
 
 namespace {
 
@@ -27,51 +39,133 @@ std::optional<uint32_t> ParseSeed(const std::string& text) {
   return seed;
 }
 
+bool CheckConversion(const RunOptions* o, std::string* error) {
+  const bool toPng = o->conversion == Conversion::ToPng;
+  const bool fromPng = o->conversion == Conversion::FromPng;
+  if (o->conversion == Conversion::None) {
+    if (!o->palette.empty() || !o->writePalette.empty() || o->zeroTransparent) {
+      *error = "--palette, --write-palette and --transparent-zero go with --to-png or --from-png";
+      return false;
+    }
+    return true;
+  }
+  const char* const name = toPng ? "--to-png" : "--from-png";
+  if (!o->scriptFile.empty()) {
+    *error = std::string(name) + " runs without the editor; it cannot go with --script";
+    return false;
+  }
+  if (toPng && !o->writePalette.empty()) {
+    *error = "--write-palette goes with --from-png";
+    return false;
+  }
+  if (fromPng && o->zeroTransparent) {
+    *error = "--transparent-zero goes with --to-png";
+    return false;
+  }
+  if (o->editorArguments.size() != 2) {
+    *error = toPng ? "--to-png needs two names: the picture file and the PNG to write"
+                   : "--from-png needs two names: the PNG and the picture file to write";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::string* error) {
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
+    const std::string& arg = args[i];
+    if (arg == "--") {
+      // What follows is no option of ours even when it starts with "--": a file name for a
+      // conversion, or the editor's own command line.
+      o->editorArguments.insert(o->editorArguments.end(), args.begin() + i + 1, args.end());
+      break;
+    }
+    // --name=value is --name value, as GNU programs take it.
+    const size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+    const std::string a = arg.substr(0, equals);
+    const bool joined = equals != std::string::npos;
     auto value = [&](std::string* out) {
-      if (i + 1 >= args.size()) {
+      if (joined) {
+        *out = arg.substr(equals + 1);
+      } else if (i + 1 < args.size()) {
+        *out = args[++i];
+      } else {
         *error = a + " needs a value";
         return false;
       }
-      *out = args[++i];
-      return true;
-    };
-    if (a == "--script") {
-      if (!value(&o->scriptFile)) return false;
-    } else if (a == "--screenshot") {
-      if (!value(&o->screenshot)) return false;
-    } else if (a == "--seed") {
-      std::string text;
-      if (!value(&text)) return false;
-      o->seed = ParseSeed(text);
-      if (!o->seed) {
-        *error = "--seed needs a whole number from 0 to 4294967295, not " + text;
+      if (out->empty()) {
+        *error = a + " needs a value";
         return false;
       }
+      return true;
+    };
+    auto flag = [&](bool* out) {
+      if (joined) {
+        *error = a + " takes no value";
+        return false;
+      }
+      *out = true;
+      return true;
+    };
+    auto conversion = [&](Conversion c) {
+      if (o->conversion != Conversion::None && o->conversion != c) {
+        *error = "--to-png and --from-png cannot go together";
+        return false;
+      }
+      bool given = false;
+      if (!flag(&given)) return false;
+      o->conversion = c;
+      return true;
+    };
+    bool ok = true;
+    if (a == "--script") {
+      ok = value(&o->scriptFile);
+    } else if (a == "--screenshot") {
+      ok = value(&o->screenshot);
+    } else if (a == "--seed") {
+      std::string text;
+      ok = value(&text);
+      if (ok) {
+        o->seed = ParseSeed(text);
+        if (!o->seed) {
+          *error = "--seed needs a whole number from 0 to 4294967295, not " + text;
+          return false;
+        }
+      }
     } else if (a == "--square-pixels") {
-      o->squarePixels = true;
+      ok = flag(&o->squarePixels);
     } else if (a == "--grab-keyboard") {
-      o->grabKeyboard = true;
+      ok = flag(&o->grabKeyboard);
     } else if (a == "--help") {
-      o->help = true;
+      ok = flag(&o->help);
+    } else if (a == "--version") {
+      ok = flag(&o->version);
+    } else if (a == "--to-png") {
+      ok = conversion(Conversion::ToPng);
+    } else if (a == "--from-png") {
+      ok = conversion(Conversion::FromPng);
+    } else if (a == "--palette") {
+      ok = value(&o->palette);
+    } else if (a == "--write-palette") {
+      ok = value(&o->writePalette);
+    } else if (a == "--transparent-zero") {
+      ok = flag(&o->zeroTransparent);
     } else if (a.rfind("--", 0) == 0) {
       // The editor's own options use one "-" or "/"; a misspelt long option is an error
       // rather than silently nothing.
       *error = "unknown option " + a + " (try --help)";
       return false;
     } else {
-      o->editorArguments.push_back(a);
+      o->editorArguments.push_back(arg);
     }
+    if (!ok) return false;
   }
   if (!o->screenshot.empty() && o->scriptFile.empty()) {
     *error = "--screenshot needs --script";
     return false;
   }
-  return true;
+  return o->help || o->version || CheckConversion(o, error);
 }
 
 uint32_t ClockSeed() {

@@ -9,13 +9,21 @@
 
 #include "editor/core/command_line.h"
 
+// A conversion run instead of the editor: the two file names are the arguments left over.
+enum class Conversion { None, ToPng, FromPng };
+
 struct RunOptions {
-  std::string scriptFile;  // --script FILE ("-" is standard input)
-  std::string screenshot;  // --screenshot OUT.png
+  Conversion conversion = Conversion::None;  // --to-png / --from-png
+  std::string palette;                       // --palette FILE, for a conversion
+  std::string writePalette;                  // --write-palette FILE, with --from-png
+  bool zeroTransparent = false;              // --transparent-zero, with --to-png
+  std::string scriptFile;                    // --script FILE ("-" is standard input)
+  std::string screenshot;                    // --screenshot OUT.png
   bool squarePixels = false;
   std::optional<uint32_t> seed;  // --seed N: the random generator's seed instead of the clock's
   bool grabKeyboard = false;     // --grab-keyboard: the keyboard grabbed in a window too
   bool help = false;
+  bool version = false;
   std::vector<std::string> editorArguments;
 };
 

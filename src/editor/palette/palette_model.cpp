@@ -32,12 +32,9 @@ void ApplyPaletteEntry(Editor& e, uint8_t index) {
 void ShowDefaultPalette(Editor& e) {
   // A second call must not replace the saved user palette with the cube.
   if (!e.DefaultPaletteShown) e.SavedPalette = e.Palette;
-  int i = 0;
-  for (int b = 0; b < 6; ++b)
-    for (int g = 0; g < 6; ++g)
-      for (int r = 0; r < 6; ++r, ++i)
-        SetPaletteEntry(e, static_cast<uint8_t>(i), CubeLevel(r), CubeLevel(g), CubeLevel(b));
-  for (; i < 256; ++i) SetPaletteEntry(e, static_cast<uint8_t>(i), 0, 0, 0);
+  static constexpr ColourTable cube = CubePalette();
+  for (int i = 0; i < 256; ++i)
+    SetPaletteEntry(e, static_cast<uint8_t>(i), cube[3 * i], cube[3 * i + 1], cube[3 * i + 2]);
   e.FrameColour = static_cast<uint8_t>(CubeIndex(3, 3, 3));
   e.TextColour = static_cast<uint8_t>(CubeIndex(5, 5, 5));
   e.DefaultPaletteShown = true;

@@ -6,13 +6,12 @@
 #include <cstdint>
 
 #include "editor/core/editor.h"
+#include "editor/palette/cube_palette.h"
 
 namespace zorva {
 
 int16_t Clamp(int16_t value, int16_t low, int16_t high);
 int16_t CubeIndex(int16_t red, int16_t green, int16_t blue);
-// A cube level 0..5 as a 6-bit component: 0, 12, 25, 37, 50, 62.
-constexpr uint8_t CubeLevel(int n) { return static_cast<uint8_t>((n * 25) / 2); }
 
 bool AnyColourMarked(const Editor& e);
 void SetPaletteEntry(Editor& e, uint8_t index, uint8_t red, uint8_t green, uint8_t blue);

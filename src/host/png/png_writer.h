@@ -1,5 +1,5 @@
-// Screenshots of the emulated screen as indexed PNG files, and reading such files back (for
-// tests and tools that compare screens by colour index and by colour).
+// Screenshots of the emulated screen and pictures as indexed PNG files, and reading such files
+// back (for tests and tools that compare screens by colour index and by colour).
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/device/vga.h"
+#include "host/png/picture_image.h"
 
 namespace dosfs {
 class OutputFile;
@@ -23,6 +24,12 @@ std::vector<uint8_t> EncodeScreenPng(const Vga& vga);
 // screenshot is saved like every other file: whole or not at all. False when it could not be
 // written; out.LastError() then says why.
 bool WriteScreenPng(const Vga& vga, dosfs::OutputFile& out);
+
+// A picture as an 8-bit indexed PNG of its own size, its indices unchanged and its palette the
+// 6-bit colour table widened as the window shows it. With zeroTransparent, colour 0 is marked
+// fully transparent. Empty when the picture has no pixels or memory ran out.
+std::vector<uint8_t> EncodePicturePng(const PictureImage& picture, const ColourTable& palette,
+                                      bool zeroTransparent);
 
 // Reads an 8-bit indexed PNG: its pixels as colour indices, row by row, and its palette as
 // 8-bit red, green, blue triples (entries the file does not define are 0). Any other kind of

@@ -36,8 +36,13 @@ INSTANTIATE_TEST_SUITE_P(Spans, FillBoxCoverage,
                                            FillCase{1, 8}, FillCase{0, 1}, FillCase{2, 13},
                                            FillCase{7, 0}),
                          [](const auto& info) {
-                           return "X" + std::to_string(info.param.x) + "Width" +
-                                  std::to_string(info.param.width);
+                           // Appending to a string, not "X" + a temporary: GCC 12 at -O3
+                           // warns about that one (-Wrestrict) where nothing is wrong.
+                           std::string name = "X";
+                           name += std::to_string(info.param.x);
+                           name += "Width";
+                           name += std::to_string(info.param.width);
+                           return name;
                          });
 
 TEST(Vga, EmptyBoxDrawsNothing) {

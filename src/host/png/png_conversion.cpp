@@ -1,0 +1,228 @@
+#include "host/png/png_conversion.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "dosfs/file_service.h"
+#include "editor/core/picture.h"
+#include "editor/files/read_padded.h"
+#include "editor/palette/cube_palette.h"
+#include "host/png/colour_depth.h"
+#include "host/png/colour_match.h"
+#include "host/png/picture_image.h"
+#include "host/png/png_decoder.h"
+#include "host/png/png_writer.h"
+
+namespace zorva {
+
+namespace {
+
+constexpr char DefaultPaletteName[] = "DEFAULT.PAL";
+constexpr size_t PaletteFileBytes = 768;
+// The largest picture file a width and a height byte can describe; bytes past it are never
+// pixels, so they are not read.
+constexpr size_t LargestPictureFile = 2 + 255 * 255;
+// Far more than any PNG of 161x161 pixels needs, even with large metadata; a bigger file is
+// not a picture of ours and is refused before it fills the memory.
+constexpr size_t LargestPngFile = 64 << 20;
+
+struct Bytes {
+  std::vector<uint8_t> data;
+  bool more = false;  // the file goes on past the limit
+};
+
+std::optional<Bytes> ReadFile(dosfs::FileService& files, const std::string& name, size_t limit,
+                              std::string* error) {
+  int code = dosfs::error::None;
+  std::unique_ptr<dosfs::InputFile> file = files.OpenRead(name, &code);
+  if (!file) {
+    *error = "cannot read " + name + ": " + dosfs::ErrorMeaning(code);
+    return std::nullopt;
+  }
+  Bytes bytes;
+  std::array<uint8_t, 65536> buffer;
+  while (bytes.data.size() <= limit) {
+    const long got = file->Read(buffer.data(), buffer.size());
+    if (got < 0) {
+      *error = "cannot read " + name + ": " + dosfs::ErrorMeaning(file->LastError());
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    bytes.data.insert(bytes.data.end(), buffer.begin(), buffer.begin() + got);
+  }
+  if (bytes.data.size() > limit) {
+    bytes.data.resize(limit);
+    bytes.more = true;
+  }
+  return bytes;
+}
+
+// One file to write and its content. All of them are created before any is written, so a
+// name that cannot be created stops the run before anything changes.
+struct Output {
+  std::string name;
+  std::vector<uint8_t> content;
+};
+
+bool WriteAll(dosfs::FileService& files, const std::vector<Output>& outputs, std::string* error) {
+  std::vector<std::unique_ptr<dosfs::OutputFile>> created;
+  for (const Output& o : outputs) {
+    int code = dosfs::error::None;
+    created.push_back(files.Create(o.name, &code));
+    if (!created.back()) {
+      *error = "cannot write " + o.name + ": " + dosfs::ErrorMeaning(code);
+      return false;
+    }
+  }
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    const std::vector<uint8_t>& content = outputs[i].content;
+    if (!created[i]->Write(content.data(), content.size())) {
+      *error =
+          "cannot write " + outputs[i].name + ": " + dosfs::ErrorMeaning(created[i]->LastError());
+      return false;
+    }
+  }
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    if (!created[i]->Commit()) {
+      *error =
+          "cannot write " + outputs[i].name + ": " + dosfs::ErrorMeaning(created[i]->LastError());
+      return false;
+    }
+  }
+  return true;
+}
+
+// Refuses to write over an input: the conversion would destroy what it reads.
+bool OutputsAreNew(dosfs::FileService& files, const std::vector<Output>& outputs,
+                   const std::vector<std::string>& inputs, std::string* error) {
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    for (const std::string& in : inputs) {
+      if (outputs[i].name == in || files.SameFile(outputs[i].name, in)) {
+        *error = outputs[i].name + " is also an input; choose another name for the output";
+        return false;
+      }
+    }
+    for (size_t j = 0; j < i; ++j) {
+      if (outputs[i].name == outputs[j].name || files.SameFile(outputs[i].name, outputs[j].name)) {
+        *error = "the picture and the palette cannot both be written to " + outputs[i].name;
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+std::vector<uint8_t> NarrowedPalette(const std::vector<uint8_t>& palette8) {
+  // Entries the PNG does not define are black, as in a PNG viewer.
+  std::vector<uint8_t> table(PaletteFileBytes, 0);
+  for (size_t i = 0; i < palette8.size() && i < table.size(); ++i)
+    table[i] = Narrow8To6(palette8[i]);
+  return table;
+}
+
+}  // namespace
+
+bool ChooseConversionPalette(dosfs::FileService& files, const std::string& name,
+                             ColourTable* palette, std::string* error) {
+  std::string file = name;
+  if (file.empty()) {
+    if (!files.FileExists(DefaultPaletteName)) {
+      *palette = CubePalette();
+      return true;
+    }
+    file = DefaultPaletteName;
+  }
+  const std::optional<Bytes> bytes = ReadFile(files, file, PaletteFileBytes, error);
+  if (!bytes) return false;
+  // As the editor loads a palette: a short file reads 26 past its end, values are kept as read
+  // and shown through their low 6 bits.
+  for (size_t i = 0; i < PaletteFileBytes; ++i)
+    (*palette)[i] = i < bytes->data.size() ? bytes->data[i] : PastEndByte;
+  return true;
+}
+
+ConversionReport PictureToPng(dosfs::FileService& files, const ConversionRequest& request) {
+  ConversionReport report;
+  const std::optional<Bytes> bytes =
+      ReadFile(files, request.input, LargestPictureFile, &report.error);
+  if (!bytes) return report;
+  const std::optional<PictureFileContent> content = ParsePictureFile(bytes->data);
+  if (!content) {
+    report.error = request.input + " holds no picture: its width or height is 0";
+    return report;
+  }
+  ColourTable palette{};
+  if (!ChooseConversionPalette(files, request.palette, &palette, &report.error)) return report;
+  const std::vector<Output> outputs = {
+      {request.output, EncodePicturePng(content->image, palette, request.zeroTransparent)}};
+  if (outputs[0].content.empty()) {
+    report.error = "cannot make the PNG: out of memory";
+    return report;
+  }
+  std::vector<std::string> inputs = {request.input};
+  if (!request.palette.empty()) inputs.push_back(request.palette);
+  if (!OutputsAreNew(files, outputs, inputs, &report.error)) return report;
+  if (!WriteAll(files, outputs, &report.error)) return report;
+  if (content->clipped)
+    report.notes.push_back(request.input + " is larger than 161x161; like the editor, the PNG " +
+                           "shows its top-left 161x161 pixels");
+  if (content->padded)
+    report.notes.push_back(request.input + " ends before its last pixel; like the editor, the " +
+                           "PNG shows the missing pixels in colour 26");
+  report.ok = true;
+  return report;
+}
+
+ConversionReport PngToPicture(dosfs::FileService& files, const ConversionRequest& request) {
+  ConversionReport report;
+  const std::optional<Bytes> bytes = ReadFile(files, request.input, LargestPngFile, &report.error);
+  if (!bytes) return report;
+  if (bytes->more) {
+    report.error = request.input + " is too large for a picture of at most 161x161 pixels";
+    return report;
+  }
+  DecodedPng png;
+  const PngDecodeResult decoded = DecodePng(bytes->data, MaxSide, &png);
+  switch (decoded.problem) {
+    case PngProblem::None:
+      break;
+    case PngProblem::NotPng:
+      report.error = request.input + " is not a PNG file";
+      return report;
+    case PngProblem::TooLarge:
+      report.error =
+          request.input + " is " + decoded.message + "; a picture has at most 161x161 pixels";
+      return report;
+    case PngProblem::Damaged:
+      report.error = request.input + " is a damaged or incomplete PNG file: " + decoded.message;
+      return report;
+  }
+
+  PictureImage image{png.width, png.height, {}};
+  std::vector<uint8_t> palette;
+  if (png.indexed) {
+    image.pixels = std::move(png.pixels);
+    palette = NarrowedPalette(png.palette);
+    if (!request.palette.empty())
+      report.notes.push_back(request.input + " has a palette of its own: its colour indices are " +
+                             "kept and " + request.palette + " is not used");
+  } else {
+    ColourTable table{};
+    if (!ChooseConversionPalette(files, request.palette, &table, &report.error)) return report;
+    image.pixels = MatchColours(png.pixels, table, png.transparency);
+    palette.assign(table.begin(), table.end());
+  }
+
+  std::vector<Output> outputs = {{request.output, PictureFileBytes(image)}};
+  if (!request.writePalette.empty()) outputs.push_back({request.writePalette, palette});
+  std::vector<std::string> inputs = {request.input};
+  if (!request.palette.empty()) inputs.push_back(request.palette);
+  if (!OutputsAreNew(files, outputs, inputs, &report.error)) return report;
+  if (!WriteAll(files, outputs, &report.error)) return report;
+  report.ok = true;
+  return report;
+}
+
+}  // namespace zorva

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# cpack -G DEB makes a Debian package of what cmake --install puts in place, under /usr, with
+# the libraries' packages as dependencies, a maintainer, a section and a description; the
+# programs in it run.
+source "$(dirname "$0")/lib.bash"
+program zorva "$1"
+program datinc "$1"
+build=$(realpath "$1")
+for tool in dpkg-deb dpkg-shlibdeps cpack; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps)"
+done
+cmake --build "$build" --target zorva_icon zorva_manuals >/dev/null || fail "cannot build them"
+
+(cd "$build" && cpack -G DEB -B "$work/out") >"$work/cpack.log" 2>&1 ||
+  fail "cpack failed: $(tail -20 "$work/cpack.log")"
+version=$("$zorva" --version)
+version=${version#zorva }
+deb=$work/out/zorva_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no package $deb: $(ls "$work/out")"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+expect_eq "$(field Package)" zorva "Package"
+expect_eq "$(field Version)" "$version" "Version"
+expect_eq "$(field Section)" graphics "Section"
+[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
+field Description | head -1 | grep -q "sprite editor" || fail "Description: $(field Description)"
+depends=$(field Depends)
+names=$(sed -e 's/ ([^)]*)//g' -e 's/, /\n/g' <<<"$depends")
+for library in libsdl2-2.0-0 libpng16-16 libc6 libstdc++6; do
+  grep -qxF "$library" <<<"$names" || fail "Depends lacks $library: $depends"
+done
+
+expected="./usr/bin/datinc
+./usr/bin/zorva
+./usr/share/applications/zorva.desktop
+./usr/share/doc/zorva/README.TXT
+./usr/share/icons/hicolor/32x32/apps/zorva.png
+./usr/share/man/man1/datinc.1.gz
+./usr/share/man/man1/zorva.1.gz"
+expect_eq "$(dpkg-deb --contents "$deb" | grep -v '/$' | awk '{print $6}' | sort)" "$expected" \
+  "the package's files"
+
+dpkg-deb -x "$deb" "$work/root"
+expect_eq "$("$work/root/usr/bin/zorva" --version)" "zorva $version" "the packaged zorva"
+echo "x" | "$work/root/usr/bin/zorva" -w:2 -h:2 --script - || fail "the packaged zorva fails"
+expect_eq "$("$work/root/usr/bin/datinc" --version)" "datinc $version" "the packaged datinc"
+echo "package: ok"
