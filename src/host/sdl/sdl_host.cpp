@@ -27,6 +27,7 @@
 #include "host/sdl/key_mapping.h"
 #include "host/sdl/screen_layout.h"
 #include "host/sdl/screenshot_name.h"
+#include "host/sdl/video_start.h"
 #include "host/sdl/x11_errors.h"
 #include "host/sdl/x11_window.h"
 
@@ -325,6 +326,7 @@ class SdlHost final : public Host {
   }
 
   void ToggleFullScreen() {
+    presenter_->Settle();
     SDL_SetWindowFullscreen(window_, FullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     // Without a window manager the window keeps its size whatever SDL now reports: draw for
     // the size it has. A window manager that does resize it sends window events later.
@@ -421,7 +423,12 @@ std::unique_ptr<Host> CreateSdlHost(const SdlHostOptions& options, std::string* 
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   sdl::InstallX11ErrorHandler();
 
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  int started;
+  {
+    const sdl::VideoStartEnvironment lean;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (started != 0) {
     std::string why = std::string("cannot start SDL video: ") + SDL_GetError();
     SDL_Quit();
     return fail(why);
