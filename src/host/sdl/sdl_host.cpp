@@ -28,6 +28,7 @@
 #include "host/sdl/screen_layout.h"
 #include "host/sdl/screenshot_name.h"
 #include "host/sdl/video_start.h"
+#include "host/sdl/window_size.h"
 #include "host/sdl/x11_errors.h"
 #include "host/sdl/x11_window.h"
 
@@ -392,14 +393,9 @@ class SdlHost final : public Host {
 
 int InitialScale(const SdlHostOptions& options) {
   if (options.windowScale > 0) return options.windowScale;
-  const int shapeHeight = options.squarePixels ? 200 : 240;
-  int scale = 3;
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    // Leave room for a title bar.
-    while (scale > 1 && (320 * scale > usable.w || shapeHeight * scale + 64 > usable.h)) --scale;
-  }
-  return scale;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{};
+  return sdl::InitialWindowScale(usable.w, usable.h, options.squarePixels);
 }
 
 }  // namespace
