@@ -11,7 +11,9 @@ done
 cd "$work"
 head -c 1500000 /dev/urandom >big.bin  # six reads of 256 KiB
 "$datinc" big.bin reference.inc || fail "datinc failed off a terminal"
-slow=(strace -f -o /dev/null -e trace=read -e inject=read:delay_enter=300000 "$datinc")
+# (LeakSanitizer, in a sanitizer build, cannot work under a tracer.)
+slow=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  strace -f -o /dev/null -e trace=read -e inject=read:delay_enter=300000 "$datinc")
 # A terminal is given to datinc alone; what it showed goes to FILE, without the lines script
 # puts around it and the line end script adds after it.
 on_terminal() {  # on_terminal FILE command...
