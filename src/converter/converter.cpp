@@ -22,6 +22,23 @@ int Refuse(std::ostream& out, std::string_view message) {
   return 1;
 }
 
+// An input that tells the progress display of every block read.
+class CountedInput final : public dosfs::InputFile {
+ public:
+  CountedInput(std::unique_ptr<dosfs::InputFile> input, Progress& progress)
+      : input_(std::move(input)), progress_(progress) {}
+  long Read(uint8_t* buffer, size_t size) override {
+    const long n = input_->Read(buffer, size);
+    if (n > 0) progress_.Advance(static_cast<uint64_t>(n));
+    return n;
+  }
+  int LastError() const override { return input_->LastError(); }
+
+ private:
+  std::unique_ptr<dosfs::InputFile> input_;
+  Progress& progress_;
+};
+
 int Failed(std::ostream& out, int error, std::string_view file_name) {
   // A nonzero exit code whatever the service reported.
   if (error == dosfs::error::None) error = dosfs::error::DiskWrite;
@@ -32,7 +49,7 @@ int Failed(std::ostream& out, int error, std::string_view file_name) {
 }  // namespace
 
 int RunConverter(const std::vector<std::string>& args, dosfs::FileService& files, std::ostream& out,
-                 std::string_view version) {
+                 std::string_view version, Progress* progress) {
   ConverterCommand command = ParseConverterCommandLine(args);
   switch (command.action) {
     case ConverterCommand::Action::ShowHelp:
@@ -53,21 +70,38 @@ int RunConverter(const std::vector<std::string>& args, dosfs::FileService& files
   if (set.problem == FileSet::Problem::SameAsOutput)
     return Refuse(out, "Input file same as output file");
 
+  // Standard output and the progress line may share a terminal: the line goes first.
+  const auto failed = [&](int error, std::string_view name) {
+    if (progress) progress->Finish();
+    return Failed(out, error, name);
+  };
+  if (progress) {
+    int64_t total = 0;
+    for (const std::string& name : set.names) {
+      const int64_t size = files.FileSize(set.directory + name);
+      total = size < 0 || total < 0 ? -1 : total + size;
+    }
+    progress->Start(total);
+  }
   int error = dosfs::error::None;
   std::unique_ptr<dosfs::OutputFile> output = files.Create(command.output_name, &error);
-  if (!output) return Failed(out, error, command.output_name);
+  if (!output) return failed(error, command.output_name);
   IncludeWriter writer;
   for (const std::string& name : set.names) {
     std::string path = set.directory + name;
     std::unique_ptr<dosfs::InputFile> input = files.OpenRead(path, &error);
-    if (!input) return Failed(out, error, path);
+    if (!input) return failed(error, path);
+    if (progress) {
+      progress->File(name);
+      input = std::make_unique<CountedInput>(std::move(input), *progress);
+    }
     error = writer.WriteIncludeProcedure(*output, *input, name);
     // The writer cannot tell whose error it met; the output's own error names the output.
     if (error != dosfs::error::None)
-      return Failed(out, error,
-                    output->LastError() != dosfs::error::None ? command.output_name : path);
+      return failed(error, output->LastError() != dosfs::error::None ? command.output_name : path);
   }
-  if (!output->Commit()) return Failed(out, output->LastError(), command.output_name);
+  if (!output->Commit()) return failed(output->LastError(), command.output_name);
+  if (progress) progress->Finish();
   return 0;
 }
 

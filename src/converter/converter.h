@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "converter/progress.h"
 #include "dosfs/file_service.h"
 
 namespace datinc {
@@ -17,7 +18,9 @@ namespace datinc {
 // One whole run: args are the arguments after the program name; every message goes to out.
 // Returns the exit code: 0 on success, 1 for a refused run, the DOS error number for an input
 // or output error.
+// progress, when given, is told of the files and bytes as they go through, and finished
+// before any message of the run is written.
 int RunConverter(const std::vector<std::string>& args, dosfs::FileService& files, std::ostream& out,
-                 std::string_view version);
+                 std::string_view version, Progress* progress = nullptr);
 
 }  // namespace datinc

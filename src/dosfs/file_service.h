@@ -76,6 +76,9 @@ class FileService {
   // links to one file. Lets a program refuse to write a file it is reading. A service that
   // cannot tell (an in-memory one in a test) answers false.
   virtual bool SameFile(std::string_view /*a*/, std::string_view /*b*/) { return false; }
+  // The size in bytes of an existing ordinary file, for a display of progress; -1 when it is
+  // not known.
+  virtual int64_t FileSize(std::string_view /*name*/) { return -1; }
 };
 
 }  // namespace dosfs

@@ -12,13 +12,16 @@
 #include <thread>
 
 #include "editor/device/vga.h"
+#include "host/sdl/app_icon.h"
 #include "host/sdl/sdl_host.h"
 #include "support/temp_dir.h"
 #include "support/xvfb_server.h"
 
 // Last: Xlib defines macros (None, Bool, Status) that clash with names in the headers above.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 namespace zorva {
 namespace {
@@ -163,6 +166,61 @@ TEST_F(X11WindowTest, TheOptionGrabsTheKeyboardInAWindow) {
   EXPECT_TRUE(Eventually([&] { return KeyboardHeldByZorva(); }));
   PushKey(SDL_SCANCODE_SCROLLLOCK);
   EXPECT_TRUE(Eventually([&] { return !KeyboardHeldByZorva(); }));
+}
+
+// The icon as the desktop reads it: width, height, then 0xAARRGGBB pixels (Xlib hands 32-bit
+// items out as longs).
+std::vector<unsigned long> IconProperty(Display* d, Window w) {
+  Atom type;
+  int format;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> values;
+  if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_ICON", False), 0, 1 << 16, False,
+                         XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+      data && format == 32) {
+    const auto* v = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long i = 0; i < count; ++i) values.push_back(v[i] & 0xFFFFFFFFu);
+  }
+  if (data) XFree(data);
+  return values;
+}
+
+// Whether the pointer over the window shows anything: SDL hides it with a blank cursor.
+bool PointerVisible(Display* d) {
+  XFixesCursorImage* image = XFixesGetCursorImage(d);
+  if (!image) return false;
+  bool visible = false;
+  for (int i = 0; i < image->width * image->height; ++i) visible |= (image->pixels[i] >> 24) != 0;
+  XFree(image);
+  return visible;
+}
+
+// What a desktop shows of the window: the file and program in the title, the icon, and the
+// desktop's pointer whenever the editor draws no cross of its own.
+TEST_F(X11WindowTest, TitleIconAndPointerForTheDesktop) {
+  Open(false);
+  host_->FileNameChanged("BALL.SPR");
+  EXPECT_TRUE(Eventually([&] { return Title() == "BALL.SPR - zorva"; })) << Title();
+  PushKey(SDL_SCANCODE_SCROLLLOCK);
+  EXPECT_TRUE(Eventually([&] {
+    return Title() == "BALL.SPR - zorva - keyboard grabbed, Scroll Lock frees it";
+  })) << Title();
+
+  const std::vector<unsigned long> icon = IconProperty(other_, window_);
+  const sdl::IconImage& own = sdl::AppIcon();
+  ASSERT_EQ(icon.size(), 2u + 32 * 32);
+  EXPECT_EQ(icon[0], 32u);
+  EXPECT_EQ(icon[1], 32u);
+  for (int i : {0, 16 * 32 + 16, 20 * 32 + 5}) EXPECT_EQ(icon[2 + i], own.argb[i]) << i;
+
+  XWarpPointer(other_, 0, window_, 0, 0, 0, 0, 100, 100);
+  XSync(other_, False);
+  for (bool cross : {true, false, true}) {
+    SCOPED_TRACE(cross ? "the editor's cross is up" : "a prompt: no cross");
+    host_->MouseCrossShown(cross);
+    EXPECT_TRUE(Eventually([&] { return PointerVisible(other_) == !cross; }));
+  }
 }
 
 // Without a window manager full screen is asked for and not given: the window keeps its

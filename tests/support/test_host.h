@@ -3,6 +3,9 @@
 #pragma once
 
 #include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "editor/device/host.h"
 
@@ -22,6 +25,7 @@ class TestHost : public Host {
   void AttachScreen(const Vga& screen) override { screen_ = &screen; }
   bool KeyWaiting() override { return !keys.empty(); }
   KeyPair ReadKey() override {
+    reads_with_cross += mouse_cross;
     if (keys.empty()) throw InputExhausted();
     current_flags = keys.front().shift_flags;
     KeyPair k = keys.front().pair;
@@ -42,10 +46,15 @@ class TestHost : public Host {
     mouse.pop_front();
     return last_mouse;
   }
-  void WaitRetrace() override { ++retraces; }
+  void WaitRetrace() override {
+    ++retraces;
+    waits_with_cross += mouse_cross;
+  }
   void Delay(int ms) override { delayed_ms += ms; }
   uint32_t ClockSeed() override { return 12345; }
   void QuitQuestionShown(bool shown) override { quit_question = shown; }
+  void MouseCrossShown(bool shown) override { mouse_cross = shown; }
+  void FileNameChanged(std::string_view name) override { file_names.emplace_back(name); }
 
   void Type(uint8_t ch, uint8_t scan, uint8_t flags = 0) { keys.push_back({{ch, scan}, flags}); }
   void TypeText(const char* text) {
@@ -59,6 +68,10 @@ class TestHost : public Host {
   uint8_t held_flags = 0;
   bool mouse_present = false;
   bool quit_question = false;
+  std::vector<std::string> file_names;
+  bool mouse_cross = false;  // as the editor last told
+  int waits_with_cross = 0;  // retrace waits while the editor's cross was on the screen
+  int reads_with_cross = 0;  // key reads while it was  // every name the host was told, in order
   int retraces = 0;
   int delayed_ms = 0;
   const Vga* screen_ = nullptr;

@@ -32,7 +32,7 @@ void StartEditor(Editor& e, const CommandLine& commandLine) {
   e.Random.seed(e.host.ClockSeed());
   e.ImageWidth = StartImageWidth;
   e.ImageHeight = StartImageHeight;
-  e.FileName = commandLine.FileName;
+  SetFileName(e, commandLine.FileName);
   FitCommandLineSize(commandLine.width, &e.ImageWidth);
   FitCommandLineSize(commandLine.height, &e.ImageHeight);
   InitGraphics(e);

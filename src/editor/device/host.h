@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace zorva {
 
@@ -66,6 +67,14 @@ class Host {
   // Told while the quit question waits for its answer, so a window host can let a second
   // close request answer it.
   virtual void QuitQuestionShown(bool /*shown*/) {}
+
+  // Told when the editor's own mouse cross appears on the screen and when it goes, so a window
+  // host can show the desktop's pointer whenever the editor shows none.
+  virtual void MouseCrossShown(bool /*shown*/) {}
+
+  // Told whenever the picture's file name changes (empty: none yet), so a window host can name
+  // the file in its title.
+  virtual void FileNameChanged(std::string_view /*name*/) {}
 };
 
 }  // namespace zorva

@@ -58,6 +58,7 @@ void DrawMouseCross(Editor& e) {
     e.Cross.saved[n++] = e.vga.GetPixel(e.MouseX, e.MouseY + dy);
     e.vga.PutPixel(e.MouseX, e.MouseY + dy, e.TextColour);
   }
+  if (!e.Cross.drawn) e.host.MouseCrossShown(true);
   e.Cross.drawn = true;
   e.Cross.x = e.MouseX;
   e.Cross.y = e.MouseY;
@@ -69,6 +70,7 @@ void EraseMouseCross(Editor& e) {
   for (int dx : Arm) e.vga.PutPixel(e.Cross.x + dx, e.Cross.y, e.Cross.saved[n++]);
   for (int dy : Arm) e.vga.PutPixel(e.Cross.x, e.Cross.y + dy, e.Cross.saved[n++]);
   e.Cross.drawn = false;
+  e.host.MouseCrossShown(false);
 }
 
 void WaitForInput(Editor& e) {

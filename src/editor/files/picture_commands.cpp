@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "editor/core/undo.h"
-#include "editor/core/utf8_text.h"
 #include "editor/device/keyboard.h"
 #include "editor/device/line_input.h"
 #include "editor/device/text.h"
@@ -18,8 +17,6 @@ namespace zorva {
 namespace {
 
 using layout::InfoX, layout::InfoY;
-
-void SetFileName(Editor& e, std::string_view name) { e.FileName = Utf8Prefix(name, MaxFileName); }
 
 // The snapshot comes before the question, so undo gives back the picture as it was even when
 // the load is cancelled.

@@ -5,10 +5,19 @@
 
 #include "dosfs/file_service.h"
 #include "editor/core/editor.h"
+#include "editor/core/utf8_text.h"
+#include "editor/device/host.h"
 #include "editor/files/read_padded.h"
 #include "editor/files/source_export.h"
 
 namespace zorva {
+
+void SetFileName(Editor& e, std::string_view name) {
+  const std::string_view kept = Utf8Prefix(name, MaxFileName);
+  if (kept == e.FileName) return;
+  e.FileName = kept;
+  e.host.FileNameChanged(e.FileName);
+}
 
 bool FileExists(Editor& e, std::string_view name) { return e.files.FileExists(name); }
 

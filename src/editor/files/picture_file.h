@@ -12,6 +12,10 @@ namespace zorva {
 
 struct Editor;
 
+// The picture's file name from now on, cut to MaxFileName characters; the host is told when
+// it differs from the one before.
+void SetFileName(Editor& e, std::string_view name);
+
 // True when the directory holds an ordinary file of that name; wildcards match any such file.
 bool FileExists(Editor& e, std::string_view name);
 

@@ -137,6 +137,12 @@ std::vector<std::string> DosFileService::FindFiles(std::string_view pattern) {
 
 bool DosFileService::FileExists(std::string_view pattern) { return !FindFiles(pattern).empty(); }
 
+int64_t DosFileService::FileSize(std::string_view name) {
+  struct stat st;
+  if (::stat(ResolveName(name).Path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return st.st_size;
+}
+
 bool DosFileService::SameFile(std::string_view a, std::string_view b) {
   struct stat sa, sb;
   return ::stat(ResolveName(a).Path().c_str(), &sa) == 0 &&

@@ -18,6 +18,7 @@ class DosFileService : public FileService {
   std::vector<std::string> FindFiles(std::string_view pattern) override;
   bool FileExists(std::string_view pattern) override;
   bool SameFile(std::string_view a, std::string_view b) override;
+  int64_t FileSize(std::string_view name) override;
 
  private:
   // Shared with the open files, which may outlive the service.

@@ -27,6 +27,12 @@ std::unique_ptr<FramePresenter> FramePresenter::Create(SDL_Window* window, std::
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface && surface->format->BytesPerPixel == 4) {
+      // The framebuffer is fresh memory shared with the X server: the first touch of each page
+      // costs the first frame milliseconds. Touched meanwhile, it is ready by the time the
+      // editor has drawn its screen.
+      auto* pixels = static_cast<uint8_t*>(surface->pixels);
+      const size_t bytes = static_cast<size_t>(surface->pitch) * surface->h;
+      p->warmUp_ = std::thread([pixels, bytes] { std::memset(pixels, 0, bytes); });
       p->Measure();
       return p;
     }
@@ -51,11 +57,17 @@ std::unique_ptr<FramePresenter> FramePresenter::Create(SDL_Window* window, std::
 }
 
 FramePresenter::~FramePresenter() {
+  Settle();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
+void FramePresenter::Settle() {
+  if (warmUp_.joinable()) warmUp_.join();
+}
+
 void FramePresenter::Measure() {
+  Settle();
   // On X11 the server's answer counts: it is what is on the screen, and events come in its
   // pixels. SDL's own figures may be those of a full screen the window never got.
   if (X11WindowSize(window_, &outputWidth_, &outputHeight_)) {
@@ -89,6 +101,7 @@ ScreenLayout FramePresenter::Layout(bool squarePixels) const {
 
 bool FramePresenter::Draw(const Vga& vga, const ScreenLayout& layout,
                           const std::vector<RowBand>& bands, bool full) {
+  Settle();
   return renderer_ ? DrawToTexture(vga, layout) : DrawToSurface(vga, layout, bands, full);
 }
 
@@ -160,6 +173,7 @@ bool FramePresenter::DrawToTexture(const Vga& vga, const ScreenLayout& layout) {
 
 void FramePresenter::Show(const ScreenLayout& layout, const std::vector<RowBand>& bands,
                           bool full) {
+  Settle();
   if (renderer_) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "editor/device/vga.h"
@@ -42,6 +43,11 @@ class FramePresenter {
 
   bool UsesWindowSurface() const { return renderer_ == nullptr; }
 
+  // Waits until the window's framebuffer is ready to draw into (it is touched on a thread of
+  // its own at start-up). Every call above does so itself; call it before anything that can
+  // replace the framebuffer, such as a change to or from full screen.
+  void Settle();
+
  private:
   explicit FramePresenter(SDL_Window* window) : window_(window) {}
   bool DrawToSurface(const Vga& vga, const ScreenLayout& layout, const std::vector<RowBand>& bands,
@@ -54,7 +60,8 @@ class FramePresenter {
   int textureWidth_ = 0, textureHeight_ = 0;
   int windowWidth_ = 0, windowHeight_ = 0;  // event units
   int outputWidth_ = 0, outputHeight_ = 0;  // pixels
-  std::vector<uint32_t> scratch_;           // the picture, when the window is too small to hold it
+  std::thread warmUp_;
+  std::vector<uint32_t> scratch_;  // the picture, when the window is too small to hold it
 };
 
 }  // namespace zorva::sdl

@@ -20,6 +20,7 @@
 #include "editor/device/vga.h"
 #include "host/files/dos_file_service.h"
 #include "host/png/png_writer.h"
+#include "host/sdl/app_icon.h"
 #include "host/sdl/display_check.h"
 #include "host/sdl/frame_clock.h"
 #include "host/sdl/frame_presenter.h"
@@ -27,6 +28,9 @@
 #include "host/sdl/key_mapping.h"
 #include "host/sdl/screen_layout.h"
 #include "host/sdl/screenshot_name.h"
+#include "host/sdl/video_start.h"
+#include "host/sdl/window_size.h"
+#include "host/sdl/window_title.h"
 #include "host/sdl/x11_errors.h"
 #include "host/sdl/x11_window.h"
 
@@ -133,13 +137,30 @@ class SdlHost final : public Host {
 
   void QuitQuestionShown(bool shown) override { input_.SetQuitQuestionShown(shown); }
 
+  void MouseCrossShown(bool shown) override { crossShown_ = shown; }
+
+  void FileNameChanged(std::string_view name) override {
+    fileName_ = name;
+    ShowTitle();
+  }
+
  private:
   void Pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
   }
 
+  // The desktop's pointer shows whenever the editor draws no cross of its own: in prompts and
+  // questions, which read keys only. Decided when the host goes to sleep, since the editor
+  // erases and redraws its cross on every pass of its input wait.
+  void ShowPointer() {
+    if (pointerShown_ != crossShown_) return;
+    pointerShown_ = !crossShown_;
+    SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
+  }
+
   void SleepUntilEvent() {
+    ShowPointer();
     SDL_Event event;
     if (SDL_WaitEvent(&event)) Handle(event);
     Pump();
@@ -148,6 +169,7 @@ class SdlHost final : public Host {
   // Events that come meanwhile wait in the display connection and SDL's queue, in order; they
   // are taken when the sleep ends, so a burst of keys does not wake the editor once per event.
   void SleepUntil(int64_t deadline) {
+    ShowPointer();
     const int64_t now = NowMicros();
     if (deadline > now) std::this_thread::sleep_for(std::chrono::microseconds(deadline - now));
     Pump();
@@ -325,6 +347,7 @@ class SdlHost final : public Host {
   }
 
   void ToggleFullScreen() {
+    presenter_->Settle();
     SDL_SetWindowFullscreen(window_, FullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     // Without a window manager the window keeps its size whatever SDL now reports: draw for
     // the size it has. A window manager that does resize it sends window events later.
@@ -346,8 +369,13 @@ class SdlHost final : public Host {
   void ApplyKeyboardGrab() {
     const bool grab = FullScreen() ? grabInFullScreen_ : grabInWindow_;
     SDL_SetWindowKeyboardGrab(window_, grab ? SDL_TRUE : SDL_FALSE);
-    // The title says why Alt+Tab does nothing, and how to have it back.
-    SDL_SetWindowTitle(window_, grab ? "zorva - keyboard grabbed, Scroll Lock frees it" : "zorva");
+    ShowTitle();
+  }
+
+  // The title names the file, and says why Alt+Tab does nothing and how to have it back.
+  void ShowTitle() {
+    const bool grab = FullScreen() ? grabInFullScreen_ : grabInWindow_;
+    SDL_SetWindowTitle(window_, sdl::WindowTitle(fileName_, grab).c_str());
   }
 
   void SaveScreenshot() {
@@ -381,6 +409,9 @@ class SdlHost final : public Host {
   bool exposed_ = true;  // the window needs a full repaint whatever the screen holds
   bool ready_ = false;
 
+  std::string fileName_;
+  bool crossShown_ = false;
+  bool pointerShown_ = true;  // as SDL starts
   bool grabInWindow_;
   bool grabInFullScreen_ = true;
 
@@ -388,16 +419,23 @@ class SdlHost final : public Host {
   uint64_t handledAtRetrace_ = ~uint64_t{0};
 };
 
+void SetAppIcon(SDL_Window* window) {
+  const sdl::IconImage& icon = sdl::AppIcon();
+  if (icon.argb.empty()) return;
+  // SDL copies the pixels; the surface only lends them.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.argb.data()), icon.width,
+                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 int InitialScale(const SdlHostOptions& options) {
   if (options.windowScale > 0) return options.windowScale;
-  const int shapeHeight = options.squarePixels ? 200 : 240;
-  int scale = 3;
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    // Leave room for a title bar.
-    while (scale > 1 && (320 * scale > usable.w || shapeHeight * scale + 64 > usable.h)) --scale;
-  }
-  return scale;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{};
+  return sdl::InitialWindowScale(usable.w, usable.h, options.squarePixels);
 }
 
 }  // namespace
@@ -421,7 +459,12 @@ std::unique_ptr<Host> CreateSdlHost(const SdlHostOptions& options, std::string* 
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   sdl::InstallX11ErrorHandler();
 
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  int started;
+  {
+    const sdl::VideoStartEnvironment lean;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (started != 0) {
     std::string why = std::string("cannot start SDL video: ") + SDL_GetError();
     SDL_Quit();
     return fail(why);
@@ -447,6 +490,7 @@ std::unique_ptr<Host> CreateSdlHost(const SdlHostOptions& options, std::string* 
     return fail(why);
   }
   SDL_SetWindowMinimumSize(window, 320, shapeHeight);
+  SetAppIcon(window);
   std::string why;
   std::unique_ptr<FramePresenter> presenter = FramePresenter::Create(window, &why);
   if (!presenter) {
@@ -457,8 +501,6 @@ std::unique_ptr<Host> CreateSdlHost(const SdlHostOptions& options, std::string* 
   }
   // Keys come as scan codes; text input would only bring an input method's windows.
   SDL_StopTextInput();
-  // The editor draws its own pointer while it tracks the mouse, as it did under DOS.
-  SDL_ShowCursor(SDL_DISABLE);
   return std::make_unique<SdlHost>(window, std::move(presenter), std::move(o));
 }
 

@@ -19,8 +19,8 @@ struct SdlHostOptions {
   // Grab the keyboard in a window too, so that the desktop's shortcuts (Alt+F4, Alt+Tab)
   // reach the editor; in full screen it is grabbed anyway. Scroll Lock switches it.
   bool grabKeyboard = false;
-  // Window size at start as a multiple of the picture; 0 picks the largest of 1..3 that fits
-  // the desktop.
+  // Window size at start as a multiple of the picture; 0 picks the largest that sits
+  // comfortably on the desktop.
   int windowScale = 0;
   // Written (with the X11 window id, when there is one) once the first frame is on the
   // screen, for tests to wait on; empty takes $ZORVA_READY_FILE.

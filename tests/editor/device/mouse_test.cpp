@@ -137,6 +137,24 @@ TEST_F(MouseTest, TheCrossIsErasedBeforeTheWaitEnds) {
   EXPECT_FALSE(e().Cross.drawn);
 }
 
+// The window shows the desktop's pointer whenever the editor shows no cross of its own: the
+// host must hear of each. The cross is up while the loop waits, never while a prompt reads.
+TEST_F(MouseTest, TheHostKnowsWhenTheCrossIsShown) {
+  Mouse(100, 100);
+  Mouse(101, 100);
+  Wait();
+  EXPECT_EQ(host.waits_with_cross, 2);
+  EXPECT_FALSE(host.mouse_cross) << "erased when the wait ends";
+
+  Key(0, scan::F3);  // the load prompt, then Esc
+  Key(ch::Esc, scan::Esc);
+  Mouse(50, 50);
+  RunTurns();
+  EXPECT_GT(host.waits_with_cross, 2) << "the loop's wait tracks the mouse";
+  EXPECT_EQ(host.reads_with_cross, 0) << "keys are read with the cross erased";
+  EXPECT_FALSE(host.mouse_cross);
+}
+
 TEST_F(MouseTest, QueuedPairsComeBeforeTypedKeys) {
   QueueKey(e(), 'x', 0);
   host.Type('a', scan::A);

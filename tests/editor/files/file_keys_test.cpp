@@ -2,6 +2,8 @@
 // and files afterwards.
 #include <gtest/gtest.h>
 
+#include "editor/core/editor_loop.h"
+#include "editor/core/startup.h"
 #include "editor/device/text.h"
 #include "support/editor_fixture.h"
 
@@ -250,6 +252,40 @@ TEST_F(FileKeys, PaletteNamesAndMessages) {
   host.Type(Enter, scan::Enter);  // the prompt starts with MISSING.PAL
   RunTurns();
   EXPECT_TRUE(Shows("ERROR: CANNOT WRITE FILE"));
+}
+
+// The window's title follows the name: the host hears of every new name and of nothing else.
+TEST(FileNameForTheHost, EveryNewNameIsTold) {
+  TestHost host;
+  MemoryFiles files;
+  files.Put("WALK.S01", PictureFile(4, 3, 9, 1));
+  Editor e(host, files);
+  StartEditor(e, ParseCommandLine({"walk.s00"}));
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(host.file_names, Names{"walk.s00"}) << "the command line's name";
+
+  // The key, then the Backspaces and the text of the answer (Enter after it).
+  auto run = [&](uint8_t scan, int backspaces, const char* answer) {
+    host.file_names.clear();
+    host.Type(0, scan);
+    for (int i = 0; i < backspaces; ++i) host.Type(ch::Backspace, scan::Backspace);
+    if (answer) {
+      host.TypeText(answer);
+      host.Type(ch::Enter, scan::Enter);
+    }
+    try {
+      EditorLoop(e);
+    } catch (const HostInputEnded&) {
+    }
+    return host.file_names;
+  };
+  EXPECT_EQ(run(scan::CtrlPgUp, 0, nullptr), Names{"walk.s01"}) << "the next of a series";
+  EXPECT_EQ(run(scan::F3, 0, "other.spr"), Names{"OTHER.SPR"}) << "a load, found or not";
+  EXPECT_EQ(run(scan::F2, 0, nullptr), Names{}) << "undo keeps the name";
+  EXPECT_EQ(run(scan::F3, 0, ""), Names{}) << "an empty load answer";
+  EXPECT_EQ(run(scan::F4, 9, ""), Names{}) << "the offered name erased: no save";
+  EXPECT_EQ(run(scan::F4, 0, ""), Names{}) << "saved under the name it had";
+  EXPECT_EQ(run(scan::ShiftF4, 9, "saved.c"), Names{"SAVED.C"}) << "saved under a new name";
 }
 
 TEST(StartUpFiles, DefaultPaletteAndCommandLinePicture) {

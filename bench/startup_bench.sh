@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# From exec to the first painted frame: zorva beside mtPaint and GrafX2 (Debian's packages, run
+# as they come), every program measured the same way from the X server by
+# bench/tools/first_frame under one Xvfb, in rounds that take the programs in a new random
+# order each time. Prints each round and, per program, the median and range over the rounds of
+# its time divided by zorva's time in the same round.
+#
+#   bench/startup_bench.sh BUILD [ROUNDS] [OTHER_ZORVA]
+#
+# OTHER_ZORVA, a second zorva program (another version, say), is measured beside the first.
+set -euo pipefail
+build=$(realpath "${1:?usage: bench/startup_bench.sh BUILD [ROUNDS] [OTHER_ZORVA]}")
+rounds=${2:-15}
+other=${3:+$(realpath "$3")}
+
+# The peers come from Debian, installed here when missing.
+missing=()
+for p in mtpaint grafx2 xvfb; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+cmake --build "$build" --target zorva first_frame >/dev/null
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display.txt" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for ((i = 0; i < 50; i++)); do [ -s "$work/display.txt" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display.txt")"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+# One home for every run, so that the peers find the settings of the run before, as a user's
+# would; the first round, not counted, makes them.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+mkdir -p "$XDG_CONFIG_HOME" "$work/cwd"
+cd "$work/cwd"
+
+names=(zorva mtpaint grafx2)
+commands=("$build/apps/zorva/zorva" mtpaint grafx2)
+if [ -n "$other" ]; then
+  names+=(other-zorva)
+  commands+=("$other")
+fi
+
+measure() {  # measure INDEX: prints the ms to the painted frame
+  local out
+  out=$("$build/bench/first_frame" --settle 1500 -- ${commands[$1]} 2>>"$work/errors.txt") || {
+    echo "first_frame failed for ${names[$1]}: $(tail -n 3 "$work/errors.txt")" >&2
+    exit 1
+  }
+  # GrafX2 takes a killed run for a crash and opens with its recovery message next time.
+  rm -f "$XDG_CONFIG_HOME"/grafx2/*.bkp "$XDG_CONFIG_HOME"/grafx2/gfx2.lck
+  sed -n 's/^painted=\([0-9.]*\) .*/\1/p' <<<"$out"
+}
+
+printf 'round'
+printf ' %12s' "${names[@]}"
+printf '\n'
+for ((r = 0; r <= rounds; r++)); do
+  declare -A ms=()
+  for i in $(shuf -e "${!names[@]}"); do ms[$i]=$(measure "$i"); done
+  ((r == 0)) && continue
+  printf '%5d' "$r"
+  for i in "${!names[@]}"; do
+    printf ' %12s' "${ms[$i]}"
+    echo "$r ${names[$i]} ${ms[$i]} ${ms[0]}" >>"$work/all.txt"
+  done
+  printf '\n'
+done
+
+echo
+echo "ms from exec to the painted frame, and ÷ zorva's ms of the same round (median, range):"
+for name in "${names[@]}"; do
+  ratios=$(awk -v n="$name" '$2 == n { printf "%.3f\n", $3 / $4 }' "$work/all.txt" | sort -g)
+  times=$(awk -v n="$name" '$2 == n { print $3 }' "$work/all.txt" | sort -g)
+  median() { awk '{ a[NR] = $1 } END { print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2) }'; }
+  printf '%-12s ms %6s (%s .. %s)   ÷ zorva %5s (%s .. %s)\n' "$name" \
+    "$(median <<<"$times")" "$(head -n 1 <<<"$times")" "$(tail -n 1 <<<"$times")" \
+    "$(median <<<"$ratios")" "$(head -n 1 <<<"$ratios")" "$(tail -n 1 <<<"$ratios")"
+done
