@@ -25,7 +25,11 @@ struct ProgressRun {
   void At(double seconds) { now = seconds; }
 };
 
-std::string Clear(size_t width) { return "\r" + std::string(width, ' ') + "\r"; }
+std::string Clear(size_t width) {
+  std::string line(width + 2, ' ');
+  line.front() = line.back() = '\r';
+  return line;
+}
 
 TEST(ProgressTest, OnATerminalAfterASecondRedrawnAtMostTenTimesASecondThenCleared) {
   ProgressRun run({true, 80});
