@@ -1,6 +1,9 @@
 #include "host/sdl/app_icon.h"
 
+#include <optional>
+
 #include "editor/device/vga.h"
+#include "host/png/picture_image.h"
 
 namespace zorva {
 namespace embedded {
@@ -12,14 +15,14 @@ namespace sdl {
 
 IconImage DecodeIcon(std::span<const uint8_t> picture, std::span<const uint8_t> palette) {
   IconImage icon;
-  if (picture.size() < 2 || palette.size() < 768) return icon;
-  const int w = picture[0], h = picture[1];
-  if (picture.size() < 2 + static_cast<size_t>(w) * h) return icon;
-  icon.width = w;
-  icon.height = h;
-  icon.argb.reserve(static_cast<size_t>(w) * h);
-  for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
-    const uint8_t c = picture[2 + i];
+  // Read as the editor reads picture files, but a damaged icon is no icon rather than one
+  // padded or cut.
+  const std::optional<PictureFileContent> content = ParsePictureFile(picture);
+  if (!content || content->padded || content->clipped || palette.size() < 768) return icon;
+  icon.width = content->image.width;
+  icon.height = content->image.height;
+  icon.argb.reserve(content->image.pixels.size());
+  for (const uint8_t c : content->image.pixels) {
     const uint8_t* rgb = &palette[3 * c];
     icon.argb.push_back(c == 0 ? 0u
                                : 0xFF000000u | uint32_t{Widen6To8(rgb[0])} << 16 |
