@@ -176,8 +176,9 @@ std::unique_ptr<RunRecord> RunRecord::Adopt(const std::string& recordPath, std::
 
 RunRecord::~RunRecord() {
   if (lockFd_ < 0) return;
-  // Removed while still held, so no other run can take a lock file that is about to go.
-  if (!hasRecord_) ::unlink(LockPath().c_str());
+  // Removed while still held, so no other run takes a lock file that is about to go; a record
+  // left behind belongs to an ended run from now on, which a missing lock file says too.
+  ::unlink(LockPath().c_str());
   ::close(lockFd_);
 }
 

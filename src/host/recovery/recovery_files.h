@@ -40,7 +40,7 @@ class RunRecord {
   // An ended run's record taken over by this run, its lock held from now on; nullptr with the
   // reason when another running zorva holds it.
   static std::unique_ptr<RunRecord> Adopt(const std::string& recordPath, std::string* why);
-  // Gives up the lock; the lock file goes too.
+  // Gives up the lock; the lock file goes too, and a record still there is an ended run's.
   ~RunRecord();
   RunRecord(const RunRecord&) = delete;
   RunRecord& operator=(const RunRecord&) = delete;
