@@ -174,7 +174,7 @@ int RunWindow(const RunOptions& options, const CommandLine& cl) {
     try {
       RunEditor(*editor, start);
     } catch (const HostEnding& ending) {
-      keeper.KeepNow();
+      // The host has kept the work already, in the wait where the signal found the editor.
       recovery::TerminationSignals::EndBy(ending.signal);
     }
   }

@@ -101,7 +101,7 @@ class Host {
   // may ignore it.
   virtual void SetIdleWork(IdleWork* /*work*/) {}
   // Callable from any thread, also while the host sleeps: the next wait (or the one under way)
-  // throws HostEnding{signal}.
+  // gives the idle work its Ending, then throws HostEnding{signal}.
   virtual void EndRun(int /*signal*/) {}
 };
 

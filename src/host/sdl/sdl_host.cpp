@@ -166,7 +166,12 @@ class SdlHost final : public Host {
   void Pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
-    if (const int signal = endSignal_.load()) throw HostEnding{signal};
+    // The work is kept here, in the wait, while a palette editor visit under way is still
+    // part of the state: unwinding ends it.
+    if (const int signal = endSignal_.load()) {
+      if (idleWork_) idleWork_->Ending();
+      throw HostEnding{signal};
+    }
   }
 
   // The desktop's pointer shows whenever the editor draws no cross of its own: in prompts and
