@@ -20,7 +20,7 @@ const char* const RunOptionsHelp =
     "In the window, F11 toggles full screen and F12 writes a screenshot. The keyboard is\n"
     "grabbed in full screen (and with --grab-keyboard); Scroll Lock grabs or frees it.\n"
     "While work is unsaved, the window keeps it in $XDG_STATE_HOME/zorva (default\n"
-    "~/.local/state/zorva) within a second, and at once on SIGTERM, SIGHUP, SIGINT, SIGQUIT\n"
+    "~/.local/state/zorva) within half a second, and at once on SIGTERM, SIGHUP, SIGINT, SIGQUIT\n"
     "or when the display goes away; quitting with yes or saving everything removes it.\n"
     "\n"
     "Converting without a window (exit code 0 when done, 1 when nothing could be written):\n"
