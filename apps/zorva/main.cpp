@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,10 +14,15 @@
 #include "editor/core/editor_loop.h"
 #include "editor/core/startup.h"
 #include "editor/device/host.h"
+#include "editor/files/recovery_record.h"
 #include "host/files/dos_file_service.h"
 #include "host/png/png_writer.h"
+#include "host/recovery/recovery_directory.h"
+#include "host/recovery/recovery_keeper.h"
+#include "host/recovery/termination_signals.h"
 #include "host/script/script_host.h"
 #include "png_command.h"
+#include "recovery_start.h"
 #include "run_options.h"
 #ifdef ZORVA_WITH_SDL
 #include "host/sdl/sdl_host.h"
@@ -26,13 +32,50 @@ namespace {
 
 using namespace zorva;
 
-// Runs the editor to its end: the user quit, or the host's input ended.
-void RunEditor(Editor& e, const CommandLine& cl) {
+// What a run starts from: the command line, or an ended run's state with the palette editor's
+// visit that was under way in it.
+struct Start {
+  explicit Start(const CommandLine& cl) : commandLine(cl) {}
+  const CommandLine& commandLine;
+  bool recovered = false;
+  std::optional<PaletteEditorCall> paletteCall;
+};
+
+// Runs the editor to its end: the user quit, or the host's input ended. A HostEnding (a signal)
+// is left to the caller, which keeps the unsaved work first.
+void RunEditor(Editor& e, const Start& start) {
   try {
-    StartEditor(e, cl);
-    EditorLoop(e);
+    if (start.recovered) {
+      StartRecoveredEditor(e);
+      ContinueEditorLoop(e, start.paletteCall);
+    } else {
+      StartEditor(e, start.commandLine);
+      EditorLoop(e);
+    }
   } catch (const HostInputEnded&) {
   }
+}
+
+// Puts a record's state into the editor; false after saying why.
+bool Restore(const RecordToRecover& record, Editor& e, Start* start) {
+  std::string why;
+  if (!RestoreRecovery(record.bytes, e, &start->paletteCall, &why)) {
+    std::cerr << "zorva: cannot recover " << record.path << ": " << why << "\n";
+    return false;
+  }
+  start->recovered = true;
+  return true;
+}
+
+// A record is checked on an editor of its own before any window opens, so a damaged one is
+// refused without a window flashing up.
+bool RecordIsSound(const RecordToRecover& record) {
+  ScriptHost nobody({}, 0);
+  dosfs::DosFileService files;
+  auto editor = std::make_unique<Editor>(nobody, files);
+  const CommandLine none;
+  Start start(none);
+  return Restore(record, *editor, &start);
 }
 
 int RunScript(const RunOptions& options, const CommandLine& cl) {
@@ -67,7 +110,19 @@ int RunScript(const RunOptions& options, const CommandLine& cl) {
   }
   ScriptHost host(std::move(parsed.events), options.seed.value_or(ClockSeed()));
   auto editor = std::make_unique<Editor>(host, files);
-  RunEditor(*editor, cl);
+  // A script run only reads a record: it keeps none of its own, and leaves the record it
+  // continued as it found it.
+  Start start(cl);
+  if (options.recover) {
+    RecordToRecover record;
+    std::string why;
+    if (!FindRecordToRecover(options, recovery::RecoveryDirectory(), false, &record, &why)) {
+      std::cerr << "zorva: " << why << "\n";
+      return 1;
+    }
+    if (!Restore(record, *editor, &start)) return 1;
+  }
+  RunEditor(*editor, start);
   int status = 0;
   if (shot && !WriteScreenPng(editor->vga, *shot)) status = shotFailed(shot->LastError());
   ShutdownEditor(*editor);
@@ -80,7 +135,22 @@ int RunWindow(const RunOptions& options, const CommandLine& cl) {
   sdlOptions.squarePixels = options.squarePixels;
   sdlOptions.seed = options.seed;
   sdlOptions.grabKeyboard = options.grabKeyboard;
+  const std::string directory = recovery::RecoveryDirectory();
+  RecordToRecover record;
   std::string why;
+  if (options.recover) {
+    if (!FindRecordToRecover(options, directory, true, &record, &why)) {
+      std::cerr << "zorva: " << why << "\n";
+      return 1;
+    }
+    if (!RecordIsSound(record)) return 1;
+  } else {
+    // Said on standard error and in the title, never on the emulated screen, which belongs to
+    // the original's layout.
+    const std::vector<recovery::EndedRun> ended = recovery::FindEndedRuns(directory);
+    std::cerr << EndedRunsNotice(ended);
+    sdlOptions.titleNotice = EndedRunsTitleNotice(ended);
+  }
   std::unique_ptr<Host> host = CreateSdlHost(sdlOptions, &why);
   if (!host) {
     std::printf("VGA graphics adapter required!\n");
@@ -90,7 +160,26 @@ int RunWindow(const RunOptions& options, const CommandLine& cl) {
   }
   dosfs::DosFileService files;
   auto editor = std::make_unique<Editor>(*host, files);
-  RunEditor(*editor, cl);
+  Start start(cl);
+  if (options.recover && !Restore(record, *editor, &start)) return 1;
+  const bool adopted = record.adopted != nullptr;
+  std::unique_ptr<recovery::RunRecord> own =
+      adopted ? std::move(record.adopted)
+              : std::make_unique<recovery::RunRecord>(directory, recovery::NewRunId());
+  recovery::RecoveryKeeper keeper(*editor, std::move(own), adopted);
+  host->SetIdleWork(&keeper);
+  {
+    // Destroyed before the host it wakes.
+    recovery::TerminationSignals signals([&host](int signal) { host->EndRun(signal); });
+    try {
+      RunEditor(*editor, start);
+    } catch (const HostEnding& ending) {
+      // The host has kept the work already, in the wait where the signal found the editor.
+      recovery::TerminationSignals::EndBy(ending.signal);
+    }
+  }
+  keeper.RunEnded();
+  host->SetIdleWork(nullptr);
   ShutdownEditor(*editor);
   return 0;
 #else

@@ -12,10 +12,16 @@ const char* const RunOptionsHelp =
     "  --seed N             start the random generator from N (0..4294967295) instead of the\n"
     "                       clock, so the random commands repeat from run to run\n"
     "  --grab-keyboard      grab the keyboard in a window too (Alt+F4, Alt+Tab reach the editor)\n"
+    "  --recover            continue the newest unsaved work of a zorva that ended without\n"
+    "                       saving it (killed, logged out, the display gone); with --script too\n"
+    "  --recover=FILE       continue the recovery file FILE instead\n"
     "  --help               this text\n"
     "  --version            the version of zorva\n"
     "In the window, F11 toggles full screen and F12 writes a screenshot. The keyboard is\n"
     "grabbed in full screen (and with --grab-keyboard); Scroll Lock grabs or frees it.\n"
+    "While work is unsaved, the window keeps it in $XDG_STATE_HOME/zorva (default\n"
+    "~/.local/state/zorva) within half a second, and at once on SIGTERM, SIGHUP, SIGINT, SIGQUIT\n"
+    "or when the display goes away; quitting with yes or saving everything removes it.\n"
     "\n"
     "Converting without a window (exit code 0 when done, 1 when nothing could be written):\n"
     "  zorva --to-png PICTURE OUT.png     a picture file as an indexed PNG of its size\n"
@@ -50,6 +56,10 @@ bool CheckConversion(const RunOptions* o, std::string* error) {
     return true;
   }
   const char* const name = toPng ? "--to-png" : "--from-png";
+  if (o->recover) {
+    *error = std::string(name) + " runs without the editor; it cannot go with --recover";
+    return false;
+  }
   if (!o->scriptFile.empty()) {
     *error = std::string(name) + " runs without the editor; it cannot go with --script";
     return false;
@@ -137,6 +147,17 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       ok = flag(&o->squarePixels);
     } else if (a == "--grab-keyboard") {
       ok = flag(&o->grabKeyboard);
+    } else if (a == "--recover") {
+      // Only the joined form takes a file: a word after --recover is the editor's file name,
+      // which is refused below.
+      o->recover = true;
+      if (joined) {
+        o->recoverFile = arg.substr(equals + 1);
+        if (o->recoverFile.empty()) {
+          *error = "--recover= needs the name of a recovery file";
+          return false;
+        }
+      }
     } else if (a == "--help") {
       ok = flag(&o->help);
     } else if (a == "--version") {
@@ -160,6 +181,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       o->editorArguments.push_back(arg);
     }
     if (!ok) return false;
+  }
+  if (o->recover && !o->editorArguments.empty() && o->conversion == Conversion::None) {
+    *error = "--recover continues the picture of the recovery file; give no file name or size";
+    return false;
   }
   if (!o->screenshot.empty() && o->scriptFile.empty()) {
     *error = "--screenshot needs --script";

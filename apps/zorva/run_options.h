@@ -22,6 +22,8 @@ struct RunOptions {
   bool squarePixels = false;
   std::optional<uint32_t> seed;  // --seed N: the random generator's seed instead of the clock's
   bool grabKeyboard = false;     // --grab-keyboard: the keyboard grabbed in a window too
+  bool recover = false;          // --recover[=FILE]: continue the unsaved work of an ended run
+  std::string recoverFile;       // the record --recover=FILE names; empty: the newest
   bool help = false;
   bool version = false;
   std::vector<std::string> editorArguments;

@@ -19,6 +19,7 @@ class FileService;
 namespace zorva {
 
 class Host;
+struct PaletteEditorCall;
 
 struct BlockRect {
   int16_t Left = 0, Top = 0, Right = 0, Bottom = 0;
@@ -34,6 +35,14 @@ struct MouseCross {
   std::array<uint8_t, 8> saved{};
 };
 
+// The picture and palette as they were last saved or loaded, so that the editor can tell
+// whether anything would be lost if the program ended now.
+struct SavedContent {
+  int16_t width = 0, height = 0;
+  Picture image;
+  ColourTable palette{};
+};
+
 // The picture being edited: the three buffers, the picture's size and its file names.
 struct Document {
   Picture Image;
@@ -43,6 +52,7 @@ struct Document {
   int16_t ImageHeight = 24;
   std::string FileName;
   std::string PaletteFileName;
+  SavedContent LastSaved;
 };
 
 // What the edit grid shows and where the cursor is.
@@ -67,6 +77,7 @@ struct EditState {
   bool DeleteMode = false;
   int16_t CircleStep = 0;
   bool QuitRequested = false;  // Esc answered Y, or Alt-X saved
+  bool QuitConfirmed = false;  // the user said yes to quitting without saving
   bool CursorMoved = false;    // a direction key moved the cursor this turn
   // The editor's one random generator, seeded from the clock at start-up.
   std::mt19937 Random;
@@ -85,6 +96,8 @@ struct ColourState {
   int16_t ColourRangeLow = 16;
   int16_t ColourRangeHigh = 255;
   bool PaletteFileError = false;
+  // The palette editor's visit under way (its row buffer, drag mode...), null outside one.
+  PaletteEditorCall* OpenPaletteCall = nullptr;
 };
 
 // The last key, the queue of pairs clicks make, and the mouse.

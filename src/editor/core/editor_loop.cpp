@@ -6,6 +6,7 @@
 #include "editor/core/undo.h"
 #include "editor/device/keyboard.h"
 #include "editor/device/scan_codes.h"
+#include "editor/palette/palette_editor_commands.h"
 #include "editor/screen/colour_status.h"
 #include "editor/screen/follow_cursor.h"
 #include "editor/screen/grid.h"
@@ -79,6 +80,15 @@ void EditorLoop(Editor& e) {
   e.DeleteMode = false;
   e.RedrawPending = false;
   SaveUndo(e);  // so that undo right after start-up brings back the start-up picture
+  while (!e.QuitRequested) EditorTurn(e);
+}
+
+void ContinueEditorLoop(Editor& e, std::optional<PaletteEditorCall> paletteCall) {
+  e.QuitRequested = false;
+  if (paletteCall) {
+    ContinuePaletteEditor(e, *paletteCall);
+    FollowCursor(e);
+  }
   while (!e.QuitRequested) EditorTurn(e);
 }
 

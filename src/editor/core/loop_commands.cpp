@@ -55,7 +55,7 @@ void Undo(Editor& e) { SwapUndo(e); }
 
 void AskQuit(Editor& e) {
   // ConfirmQuit redraws the screen itself when the answer is no.
-  if (ConfirmQuit(e)) e.QuitRequested = true;
+  if (ConfirmQuit(e)) e.QuitRequested = e.QuitConfirmed = true;
 }
 
 }  // namespace zorva

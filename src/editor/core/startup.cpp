@@ -1,5 +1,6 @@
 #include "editor/core/startup.h"
 
+#include "editor/core/saved_content.h"
 #include "editor/core/undo.h"
 #include "editor/device/graphics.h"
 #include "editor/device/host.h"
@@ -40,6 +41,18 @@ void StartEditor(Editor& e, const CommandLine& commandLine) {
   // The cursor is at (0, 0), so the file replaces the picture and sets its size. A name that
   // is not there yet stays in FileName for the first save.
   if (!e.FileName.empty() && FileExists(e, e.FileName)) LoadPicture(e, e.FileName, false, false);
+  // What the run starts with is what its files hold: nothing is unsaved yet.
+  MarkPictureSaved(e);
+  MarkPaletteSaved(e);
+  RedrawScreen(e);
+}
+
+void StartRecoveredEditor(Editor& e) {
+  ResetMouse(e);
+  if (!e.SpareImage) e.SpareImage = std::make_unique<Picture>();
+  InitGraphics(e);
+  e.vga.SetAllColours(e.Palette);
+  e.host.FileNameChanged(e.FileName);
   RedrawScreen(e);
 }
 

@@ -15,6 +15,27 @@ class Vga;
 // wherever the editor is waiting. The editor itself never catches it.
 struct HostInputEnded {};
 
+// Thrown by a host's wait when the program has been told to end (a termination signal): the
+// run stops wherever the editor is waiting, so that what is unsaved can be kept before the
+// program ends. The editor itself never catches it.
+struct HostEnding {
+  int signal = 0;
+};
+
+// Work a host does for the program while the editor waits for input: keeping unsaved work in a
+// recovery file.
+class IdleWork {
+ public:
+  virtual ~IdleWork() = default;
+  // Called each time the host is about to sleep until input comes; inputSinceLast tells
+  // whether it handled any input since the last call. Returns after how many milliseconds it
+  // wants to be called again if nothing comes meanwhile, or a negative number for never.
+  virtual int Idle(bool inputSinceLast) = 0;
+  // The host is about to end the program at once (its display went away): the last chance to
+  // write what must not be lost.
+  virtual void Ending() = 0;
+};
+
 // A key as BIOS keyboard function 00h returns it: character code (0 for extended keys) and
 // scan code.
 struct KeyPair {
@@ -75,6 +96,13 @@ class Host {
   // Told whenever the picture's file name changes (empty: none yet), so a window host can name
   // the file in its title.
   virtual void FileNameChanged(std::string_view /*name*/) {}
+
+  // Work to do while the editor waits (nullptr: none). A host that never sleeps (a script)
+  // may ignore it.
+  virtual void SetIdleWork(IdleWork* /*work*/) {}
+  // Callable from any thread, also while the host sleeps: the next wait (or the one under way)
+  // gives the idle work its Ending, then throws HostEnding{signal}.
+  virtual void EndRun(int /*signal*/) {}
 };
 
 }  // namespace zorva

@@ -2,6 +2,7 @@
 
 #include "dosfs/file_service.h"
 #include "editor/core/editor.h"
+#include "editor/core/saved_content.h"
 #include "editor/core/utf8_text.h"
 #include "editor/files/read_padded.h"
 
@@ -38,6 +39,7 @@ void LoadPalette(Editor& e, std::string_view name) {
     e.Palette[3 * i + 1] = g;
     e.Palette[3 * i + 2] = b;
   }
+  MarkPaletteSaved(e);
 }
 
 void SavePalette(Editor& e, std::string_view name) {
@@ -47,7 +49,9 @@ void SavePalette(Editor& e, std::string_view name) {
   // A full disk is a failed save too: the service keeps the old file unless Commit succeeds.
   if (!out || !out->Write(e.Palette.data(), e.Palette.size()) || !out->Commit()) {
     e.PaletteFileError = true;
+    return;
   }
+  MarkPaletteSaved(e);
 }
 
 std::string PaletteAnswerName(std::string_view answer) {

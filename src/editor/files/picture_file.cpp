@@ -5,6 +5,7 @@
 
 #include "dosfs/file_service.h"
 #include "editor/core/editor.h"
+#include "editor/core/saved_content.h"
 #include "editor/core/utf8_text.h"
 #include "editor/device/host.h"
 #include "editor/files/read_padded.h"
@@ -63,6 +64,8 @@ bool LoadPicture(Editor& e, std::string_view name, bool addValues, bool skipZero
       }
     }
   }
+  // Only a load that replaces the whole picture leaves it equal to a file.
+  if (left == 0 && top == 0 && !addValues && !skipZero) MarkPictureSaved(e);
   return true;
 }
 
@@ -84,6 +87,7 @@ bool SavePicture(Editor& e, std::string_view name, SourceForm form) {
   if (!out) return false;
   if (!out->Write(bytes.data(), bytes.size())) return false;
   if (!out->Commit()) return false;
+  MarkPictureSaved(e);
 
   if (form == FormNone) return true;
   return WriteSourceFile(e, name, form);

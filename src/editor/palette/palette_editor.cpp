@@ -77,6 +77,17 @@ bool Step(Editor& e, PaletteEditorCall& call, bool singleStep) {
 void EditPalette(Editor& e, bool singleStep) {
   PaletteEditorCall call;
   call.entryColour = e.ForeColour;
+  EditPalette(e, call, singleStep);
+}
+
+void EditPalette(Editor& e, PaletteEditorCall& call, bool singleStep) {
+  // Also when the run ends inside the call (the end of a script, a signal): the call's frame
+  // goes, and the editor must not keep pointing at it.
+  struct Open {
+    Editor& e;
+    ~Open() { e.OpenPaletteCall = nullptr; }
+  } open{e};
+  e.OpenPaletteCall = &call;
   DrawPalettePanel(e, e.FrameColour, true);
   DrawSwatch(e, e.ForeColour, true, false);
   while (!Step(e, call, singleStep)) {

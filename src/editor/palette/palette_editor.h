@@ -6,10 +6,14 @@
 #pragma once
 
 #include "editor/core/editor.h"
+#include "editor/palette/palette_editor_call.h"
 
 namespace zorva {
 
 // singleStep: carry out the key already in KeyChar and KeyScan, read no key, and return.
 void EditPalette(Editor& e, bool singleStep);
+// Runs a call until it ends: a new one (its entry colour set by the caller) or one continued
+// from a recovery file. While it runs, Editor::OpenPaletteCall points at it.
+void EditPalette(Editor& e, PaletteEditorCall& call, bool singleStep);
 
 }  // namespace zorva

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/core/editor.h"
+#include "editor/palette/palette_editor_call.h"
 
 namespace zorva {
 
@@ -13,5 +14,8 @@ void PickColourUnderCursor(Editor& e);
 // Alt-C: the colour under the cursor, chosen anew in the palette editor, replaces that colour
 // in the whole buffer. No undo snapshot is taken; after Esc nothing changes.
 void ChangeColour(Editor& e);
+// A visit that a recovery file caught under way, run on to its end as the key that opened it
+// would have (Alt-C recolours afterwards).
+void ContinuePaletteEditor(Editor& e, PaletteEditorCall call);
 
 }  // namespace zorva

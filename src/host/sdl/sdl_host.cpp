@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -129,6 +130,23 @@ class SdlHost final : public Host {
     SleepUntil(NowMicros() + int64_t{std::max(milliseconds, 0)} * 1000);
   }
 
+  void SetIdleWork(IdleWork* work) override {
+    idleWork_ = work;
+    sdl::InstallX11ConnectionLostHandler(
+        [](void* host) {
+          if (IdleWork* w = static_cast<SdlHost*>(host)->idleWork_) w->Ending();
+        },
+        this);
+  }
+
+  // A user event wakes the sleep; the flag says why.
+  void EndRun(int signal) override {
+    endSignal_.store(signal);
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+  }
+
   uint32_t ClockSeed() override {
     if (options_.seed) return *options_.seed;
     return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch() /
@@ -148,6 +166,12 @@ class SdlHost final : public Host {
   void Pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
+    // The work is kept here, in the wait, while a palette editor visit under way is still
+    // part of the state: unwinding ends it.
+    if (const int signal = endSignal_.load()) {
+      if (idleWork_) idleWork_->Ending();
+      throw HostEnding{signal};
+    }
   }
 
   // The desktop's pointer shows whenever the editor draws no cross of its own: in prompts and
@@ -159,10 +183,17 @@ class SdlHost final : public Host {
     SDL_ShowCursor(pointerShown_ ? SDL_ENABLE : SDL_DISABLE);
   }
 
+  // The idle work decides how long the sleep may last: for ever, unless it has something to
+  // do a moment after the last input.
   void SleepUntilEvent() {
     ShowPointer();
+    int timeout = -1;
+    if (idleWork_) {
+      timeout = idleWork_->Idle(handled_ != handledAtIdle_);
+      handledAtIdle_ = handled_;
+    }
     SDL_Event event;
-    if (SDL_WaitEvent(&event)) Handle(event);
+    if (timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout)) Handle(event);
     Pump();
   }
 
@@ -375,7 +406,7 @@ class SdlHost final : public Host {
   // The title names the file, and says why Alt+Tab does nothing and how to have it back.
   void ShowTitle() {
     const bool grab = FullScreen() ? grabInFullScreen_ : grabInWindow_;
-    SDL_SetWindowTitle(window_, sdl::WindowTitle(fileName_, grab).c_str());
+    SDL_SetWindowTitle(window_, sdl::WindowTitle(fileName_, grab, options_.titleNotice).c_str());
   }
 
   void SaveScreenshot() {
@@ -417,6 +448,9 @@ class SdlHost final : public Host {
 
   uint64_t handled_ = 0;  // events handled so far
   uint64_t handledAtRetrace_ = ~uint64_t{0};
+  uint64_t handledAtIdle_ = 0;
+  IdleWork* idleWork_ = nullptr;
+  std::atomic<int> endSignal_{0};
 };
 
 void SetAppIcon(SDL_Window* window) {

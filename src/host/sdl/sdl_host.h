@@ -27,6 +27,8 @@ struct SdlHostOptions {
   std::string readyFile;
   // The random generator's seed in place of the clock's, for a repeatable session.
   std::optional<uint32_t> seed;
+  // Said in the title after the file's name (unsaved work of an ended run can be recovered).
+  std::string titleNotice;
 };
 
 // The window host, or nullptr with the reason (from SDL, or because there is no display)

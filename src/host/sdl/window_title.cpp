@@ -4,7 +4,7 @@
 
 namespace zorva::sdl {
 
-std::string WindowTitle(std::string_view fileName, bool keyboardGrabbed) {
+std::string WindowTitle(std::string_view fileName, bool keyboardGrabbed, std::string_view notice) {
   std::string title;
   for (size_t pos = 0; pos < fileName.size();) {
     const size_t n = Utf8CharBytes(fileName, pos);
@@ -17,6 +17,7 @@ std::string WindowTitle(std::string_view fileName, bool keyboardGrabbed) {
   }
   title += title.empty() ? "zorva" : " - zorva";
   if (keyboardGrabbed) title += " - keyboard grabbed, Scroll Lock frees it";
+  if (!notice.empty()) title.append(" - ").append(notice);
   return title;
 }
 

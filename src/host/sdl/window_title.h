@@ -10,6 +10,8 @@ namespace zorva::sdl {
 // "NAME - zorva", or "zorva" before the picture has a name, then " - keyboard grabbed, Scroll
 // Lock frees it" while the keyboard is grabbed. Bytes of the name that are no UTF-8 (a name
 // from a Linux directory can hold any) show as U+FFFD, as the desktop takes titles as UTF-8.
-std::string WindowTitle(std::string_view fileName, bool keyboardGrabbed);
+// A notice (unsaved work of an ended run waiting to be recovered) comes last.
+std::string WindowTitle(std::string_view fileName, bool keyboardGrabbed,
+                        std::string_view notice = {});
 
 }  // namespace zorva::sdl

@@ -1,6 +1,7 @@
 #include "host/sdl/x11_errors.h"
 
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -24,7 +25,30 @@ int OnXError(Display* display, XErrorEvent* error) {
   return 0;
 }
 
+std::atomic<void (*)(void*)> connectionLost{nullptr};
+std::atomic<void*> connectionLostContext{nullptr};
+std::atomic_flag connectionLostOnce = ATOMIC_FLAG_INIT;
+
+// Xlib exits when this returns, and the display is unusable: what must be kept is kept now,
+// and the program ends without running anything that would talk to the display again.
+int OnConnectionLost(Display*) {
+  // Another thread is keeping the work and will end the program: this one waits for that.
+  if (connectionLostOnce.test_and_set())
+    for (;;) ::pause();
+  if (!shuttingDown.load()) {
+    std::fprintf(stderr, "zorva: the connection to the display was lost\n");
+    if (auto lost = connectionLost.load()) lost(connectionLostContext.load());
+  }
+  ::_exit(1);
+}
+
 }  // namespace
+
+void InstallX11ConnectionLostHandler(void (*lost)(void*), void* context) {
+  connectionLostContext.store(context);
+  connectionLost.store(lost);
+  XSetIOErrorHandler(OnConnectionLost);
+}
 
 void InstallX11ErrorHandler() {
   shuttingDown.store(false);

@@ -18,4 +18,9 @@ void InstallX11ErrorHandler();
 // way to it, and are dropped silently.
 void X11ShutdownBegins();
 
+// When the connection to the display itself breaks (the X server ended), Xlib ends the program
+// once its handler returns; call it after SDL has opened its display. lost(context) runs first,
+// on the thread that found the break, then the program ends with exit code 1.
+void InstallX11ConnectionLostHandler(void (*lost)(void*), void* context);
+
 }  // namespace zorva::sdl
