@@ -55,7 +55,7 @@ LowLevelIo FailingIo(const FaultCase& c) {
       io.close = [e](int fd) { return ::close(fd), errno = e, -1; };
       break;
     case Step::Rename:
-      io.rename = [e](const char*, const char*) { return errno = e, -1; };
+      io.rename = [e](int, const char*, const char*) { return errno = e, -1; };
       break;
   }
   return io;
