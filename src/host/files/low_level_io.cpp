@@ -15,6 +15,10 @@ LowLevelIo SystemIo() {
   io.rename = [](int directory, const char* from, const char* to) {
     return ::renameat(directory, from, directory, to);
   };
+  io.create = [](int directory, const char* name, unsigned mode) {
+    return ::openat(directory, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    static_cast<mode_t>(mode));
+  };
   io.open_unnamed = [](int directory, unsigned mode) {
     return ::openat(directory, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, static_cast<mode_t>(mode));
   };

@@ -1,7 +1,7 @@
 // The system calls through which file contents move. The file service calls these and nothing
 // else for reading, writing and committing, so a test can make the real write path fail
 // (a full disk after N bytes, a failing sync or rename), refuse unnamed files as some file
-// systems do, or look at a file at the moment its content is written.
+// systems do, or look at a file from the moment it is created.
 #pragma once
 
 #include <cstddef>
@@ -17,8 +17,9 @@ struct LowLevelIo {
   std::function<int(int fd)> close;
   // renameat within one directory.
   std::function<int(int directory, const char* from, const char* to)> rename;
-  // An unnamed file in the directory (open with O_TMPFILE, read and write), created with this
-  // mode as open would apply it.
+  // A new file of this name in the directory (openat with O_CREAT | O_EXCL, never following a
+  // link; read and write), and an unnamed one (O_TMPFILE), with the mode as open applies it.
+  std::function<int(int directory, const char* name, unsigned mode)> create;
   std::function<int(int directory, unsigned mode)> open_unnamed;
 };
 

@@ -70,13 +70,12 @@ bool CanLinkUnnamed() {
 // The file systems that have no unnamed files say so in one of these ways.
 bool RefusesUnnamed(int e) { return e == EOPNOTSUPP || e == EISDIR || e == EINVAL; }
 
-int CreateNamed(int directory, unsigned mode, std::string* name) {
+int CreateNamed(int directory, unsigned mode, const LowLevelIo& io, std::string* name) {
   for (int attempt = 0; attempt < Attempts; ++attempt) {
     std::string candidate = NewTemporaryName();
     // O_EXCL never follows a link planted under the name: the create fails and the next name
     // is tried.
-    const int fd = ::openat(directory, candidate.c_str(),
-                            O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    const int fd = io.create(directory, candidate.c_str(), mode);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       return -1;
@@ -175,7 +174,7 @@ std::optional<TemporaryFile> TemporaryFile::Create(int directory, unsigned mode,
     // Nobody else can reach it yet, so the lock is free.
     if (fd >= 0) Lock(fd);
   }
-  if (fd < 0) fd = CreateNamed(directory, mode, &name);
+  if (fd < 0) fd = CreateNamed(directory, mode, *io, &name);
   if (fd < 0) return std::nullopt;
   TemporaryFile file(directory, fd, std::move(name), std::move(io));
   if (file.handle() < 0) {

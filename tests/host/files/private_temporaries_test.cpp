@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,11 +51,43 @@ struct ModeCase {
   friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.label; }
 };
 
+// Calls hook(fd) on the file being written at every step from its creation to the moment
+// before its rename (with -1 there, when it is looked at by name).
+LowLevelIo Watched(Temporaries temporaries, std::function<void(int fd)> hook) {
+  LowLevelIo io = testing::IoWith(temporaries);
+  const LowLevelIo real = io;
+  io.create = [real, hook](int directory, const char* name, unsigned mode) {
+    const int fd = real.create(directory, name, mode);
+    if (fd >= 0) hook(fd);
+    return fd;
+  };
+  io.open_unnamed = [real, hook](int directory, unsigned mode) {
+    const int fd = real.open_unnamed(directory, mode);
+    if (fd >= 0) hook(fd);
+    return fd;
+  };
+  io.write = [hook](int fd, const void* data, size_t size) -> long {
+    hook(fd);
+    const long n = ::write(fd, data, size);
+    hook(fd);
+    return n;
+  };
+  io.fsync = [hook](int fd) {
+    hook(fd);
+    return ::fsync(fd);
+  };
+  io.rename = [hook](int directory, const char* from, const char* to) {
+    hook(-1);
+    return ::renameat(directory, from, directory, to);
+  };
+  return io;
+}
+
 class PrivateWhileWritten : public UmaskOf022, public ::testing::WithParamInterface<ModeCase> {};
 
-// At every write, the file being written and every temporary in the directory carry no
+// From its creation on, the file being written and every temporary in the directory carry no
 // permission the finished file will not have; the finished file has the old file's mode, or
-// for a new file the mode a plain create gives.
+// for a new file the mode a plain create gives, before it is renamed.
 TEST_P(PrivateWhileWritten, NoPermissionBeyondTheFinishedFile) {
   const ModeCase& c = GetParam();
   TempDir dir;
@@ -63,20 +96,22 @@ TEST_P(PrivateWhileWritten, NoPermissionBeyondTheFinishedFile) {
     ::chmod((dir / "pic.spr").c_str(), c.old_mode);
   }
   auto seen = std::make_shared<std::set<mode_t>>();
+  auto at_rename = std::make_shared<std::set<mode_t>>();
   const std::string directory = dir.path().string();
-  LowLevelIo io = testing::IoWith(c.temporaries);
-  io.write = [seen, directory](int fd, const void* data, size_t size) -> long {
+  DosFileService files(Watched(c.temporaries, [=](int fd) {
     struct stat st;
-    if (::fstat(fd, &st) == 0) seen->insert(st.st_mode & 07777);
-    for (const std::string& name : TemporariesIn(directory))
-      seen->insert(testing::Status(directory + "/" + name).st_mode & 07777);
-    return ::write(fd, data, size);
-  };
-  DosFileService files(io);
+    if (fd >= 0 && ::fstat(fd, &st) == 0) seen->insert(st.st_mode & 07777);
+    for (const std::string& name : TemporariesIn(directory)) {
+      const mode_t mode = testing::Status(directory + "/" + name).st_mode & 07777;
+      seen->insert(mode);
+      if (fd < 0) at_rename->insert(mode);
+    }
+  }));
   ASSERT_TRUE(testing::Save(files, dir / "pic.spr", std::string(100000, 'n')));
   ASSERT_FALSE(seen->empty());
   for (mode_t mode : *seen)
     EXPECT_EQ(mode & ~c.final_mode, 0u) << std::oct << "mode " << mode << " while written";
+  EXPECT_EQ(*at_rename, std::set<mode_t>{c.final_mode});
   EXPECT_EQ(testing::Status(dir / "pic.spr").st_mode & 07777, c.final_mode);
 }
 
@@ -89,39 +124,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"NewFileNamed", Temporaries::Named, 0, 0644}),
     zorva::testing::CaseLabel());
 
-// Another user who tries every entry of a shared directory while a private file is saved
-// there reads nothing of the new content.
+// Another user who tries to open every entry of a shared directory, at every step of a save
+// of a private file there, opens nothing: no descriptor to read the new content through later.
 class AnotherUser : public UmaskOf022, public ::testing::WithParamInterface<Temporaries> {};
 
-TEST_P(AnotherUser, ReadsNothingOfAPrivateFileBeingSaved) {
+TEST_P(AnotherUser, OpensNothingOfAPrivateFileBeingSaved) {
   if (!testing::CanBecomeOtherUsers()) GTEST_SKIP() << "needs root to become another user";
   TempDir dir;
   ::chmod(dir.path().c_str(), 0777);
   dir.Put("secret.txt", "old");
   ::chmod((dir / "secret.txt").c_str(), 0600);
   const std::string directory = dir.path().string();
-  auto report = std::make_shared<std::string>();
-  LowLevelIo io = testing::IoWith(GetParam());
-  io.write = [report, directory](int fd, const void* data, size_t size) -> long {
-    const long n = ::write(fd, data, size);
-    *report += AsUser(testing::Nobody, testing::NobodyGroup, {}, [&] {
-      std::string read;
+  auto opened = std::make_shared<std::set<std::string>>();
+  auto looks = std::make_shared<int>(0);
+  DosFileService files(Watched(GetParam(), [=](int) {
+    ++*looks;
+    const std::string result = AsUser(testing::Nobody, testing::NobodyGroup, {}, [&] {
+      std::string names;
       for (const auto& e : std::filesystem::directory_iterator(directory)) {
         const int f = ::open(e.path().c_str(), O_RDONLY | O_NONBLOCK);
-        if (f < 0) continue;
-        char buffer[16] = {};
-        if (::read(f, buffer, sizeof buffer - 1) > 0 && std::string(buffer).find("NEW") == 0)
-          read += e.path().filename().string() + " ";
-        ::close(f);
+        if (f >= 0) names += e.path().filename().string();
+        if (f >= 0) ::close(f);
       }
-      return read;
+      return names;
     });
-    return n;
-  };
-  DosFileService files(io);
-  ASSERT_TRUE(testing::Save(files, dir / "SECRET.TXT", "NEW " + std::string(100000, 's')));
-  EXPECT_EQ(*report, "") << "read by another user";
-  EXPECT_EQ(dir.Get("secret.txt").substr(0, 4), "NEW ");
+    if (!result.empty()) opened->insert(result);
+  }));
+  ASSERT_TRUE(testing::Save(files, dir / "SECRET.TXT", "new " + std::string(100000, 's')));
+  EXPECT_GE(*looks, 3);
+  EXPECT_EQ(*opened, std::set<std::string>{}) << "opened by another user";
+  EXPECT_EQ(dir.Get("secret.txt").substr(0, 4), "new ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Temporaries, AnotherUser,
