@@ -18,6 +18,8 @@ const char* ErrorMeaning(int error) {
       return "disk read error";
     case error::DiskWrite:
       return "disk write error";
+    case error::NameTooLong:
+      return "file name too long";
     default:
       return "input/output error";
   }

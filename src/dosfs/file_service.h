@@ -24,6 +24,11 @@ inline constexpr int TooManyOpenFiles = 4;
 inline constexpr int AccessDenied = 5;
 inline constexpr int DiskRead = 100;
 inline constexpr int DiskWrite = 101;
+// Not one of the run-time library's I/O results (DOS names could not be too long): the number
+// DOS's successors (OS/2, Windows) give a name longer than the file system takes. The run-time
+// error 206 of the Pascal library is a floating-point fault that never reaches an I/O result,
+// so the two cannot be mistaken for one another.
+inline constexpr int NameTooLong = 206;
 }  // namespace error
 
 // What an error number means, in the words of the DOS run-time library ("disk write error").
@@ -39,6 +44,25 @@ inline bool NameCanBeCreated(std::string_view name) {
          own.find_first_of("*?") == std::string_view::npos;
 }
 
+// The longest component and the longest whole name Linux takes (NAME_MAX and PATH_MAX less its
+// terminating zero), in bytes.
+inline constexpr size_t LongestComponent = 255;
+inline constexpr size_t LongestName = 4095;
+
+// Whether the system would refuse this name as too long: a component (between "\\" or "/")
+// longer than LongestComponent bytes, or more than LongestName bytes in all.
+inline bool NameIsTooLong(std::string_view name) {
+  if (name.size() > LongestName) return true;
+  size_t start = 0;
+  for (size_t i = 0; i <= name.size(); ++i) {
+    if (i == name.size() || name[i] == '\\' || name[i] == '/') {
+      if (i - start > LongestComponent) return true;
+      start = i + 1;
+    }
+  }
+  return false;
+}
+
 class InputFile {
  public:
   virtual ~InputFile() = default;
@@ -48,14 +72,26 @@ class InputFile {
 };
 
 // A file being created. Nothing is visible under its name until Commit succeeds; destroying it
-// uncommitted throws the partial content away and leaves any old file untouched.
+// uncommitted throws the partial content away and leaves any old file untouched. A failed file
+// stays failed: every later call returns false.
 class OutputFile {
  public:
   virtual ~OutputFile() = default;
   virtual bool Write(const uint8_t* data, size_t size) = 0;
-  // Flushes, syncs and renames the new content over the old file. False on any failure of
-  // this or an earlier Write, in which case the old file is unchanged.
+  // Makes the whole new content ready without putting it under its name yet: flushed and
+  // synced, so that a disk that fills up fails here. False on any failure of this or an
+  // earlier Write, in which case the old file is unchanged. CommitAll (commit_all.h) prepares
+  // every file of a set before it commits any. An output that holds everything in memory until
+  // Commit has nothing to do here.
+  virtual bool Prepare() { return LastError() == error::None; }
+  // Prepares when that is not done yet, then puts the new content under the file's name. False
+  // on any failure, in which case the old file is unchanged.
   virtual bool Commit() = 0;
+  // Commit, keeping what it replaced (the old content, or that there was no file) so that
+  // Revert can put it back; what is kept goes when the OutputFile is destroyed.
+  virtual bool CommitRevertibly() { return Commit(); }
+  // After CommitRevertibly: the old content back under the name. False when it cannot be.
+  virtual bool Revert() { return false; }
   virtual int LastError() const = 0;
 };
 
@@ -65,7 +101,8 @@ class FileService {
   // Opens an existing ordinary file; nullptr and *error set when it cannot be opened.
   virtual std::unique_ptr<InputFile> OpenRead(std::string_view name, int* error) = 0;
   // Starts creating (or replacing) a file; nullptr and *error set when that cannot begin,
-  // also for a name that NameCanBeCreated refuses.
+  // also for a name that NameCanBeCreated refuses (error::PathNotFound) and one the system
+  // would refuse as too long (error::NameTooLong), so that such a name fails before any work.
   virtual std::unique_ptr<OutputFile> Create(std::string_view name, int* error) = 0;
   // The names (last component only, spelled as the directory holds them) of the ordinary,
   // non-hidden files that match the last component of pattern, in name order.

@@ -84,6 +84,16 @@ TEST_P(DatincCommand, PrintsExitsAndWritesAsExpected) {
   if (!c.written.empty()) {
     ASSERT_TRUE(after.count(c.written)) << c.written << " not written";
     EXPECT_EQ(ProcedureNames(after[c.written]), c.procedures) << after[c.written];
+    // The written file's other hard links are that file: they show the new content too.
+    for (const auto& [name, content] : Snapshot(dir)) {
+      std::error_code e;
+      if (name == c.written || std::filesystem::is_symlink(dir.path() / name) ||
+          !std::filesystem::equivalent(dir.path() / name, dir.path() / c.written, e))
+        continue;
+      EXPECT_EQ(content, after[c.written]) << name;
+      after.erase(name);
+      before.erase(name);
+    }
     after.erase(c.written);
     before.erase(c.written);
   }

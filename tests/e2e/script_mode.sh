@@ -34,6 +34,14 @@ for bad in no/such/dir/shot.png adir 'shot*.png'; do
 done
 rmdir adir
 
+# A name longer than the system takes is refused before the script runs, in those words.
+for bad in "$(printf 'n%.0s' {1..252}).png" "$(printf 'd%.0s' {1..256})/shot.png"; do
+  out=$("$zorva" --script draw.txt --screenshot "$bad" 2>&1); rc=$?
+  expect_eq "$rc" 2 "screenshot name of ${#bad} bytes"
+  [[ "$out" == *"file name too long"* ]] || fail "too long screenshot message: $out"
+  [ -z "$(ls -A | grep -v -e ok.txt -e bad.txt -e draw.txt)" ] || fail "the script ran or left files: $(ls -A)"
+done
+
 # A long name that the file system takes is taken, temporary file and all.
 long=$(printf 'n%.0s' {1..247}).png
 "$zorva" --script ok.txt --screenshot "$long"; rc=$?

@@ -24,7 +24,8 @@ struct FileFaults {
   std::optional<size_t> read_limit;   // Read returns -1 once this many bytes have been read
   bool create = false;                // Create fails (access denied)
   std::optional<size_t> write_limit;  // a Write that would grow the file past this fails
-  bool commit = false;                // Commit fails (the disk filled up at the flush)
+  bool commit = false;  // Prepare (and so Commit) fails: the disk filled up at the flush
+  bool rename = false;  // Commit fails once the content is ready: the rename was refused
 };
 
 class MemoryFiles : public dosfs::FileService {
@@ -74,6 +75,10 @@ class MemoryFiles : public dosfs::FileService {
       if (error) *error = dosfs::error::PathNotFound;
       return nullptr;
     }
+    if (dosfs::NameIsTooLong(name)) {
+      if (error) *error = dosfs::error::NameTooLong;
+      return nullptr;
+    }
     if (f.create) {
       if (error) *error = dosfs::error::AccessDenied;
       return nullptr;
@@ -81,7 +86,7 @@ class MemoryFiles : public dosfs::FileService {
     if (error) *error = dosfs::error::None;
     auto it = Find(name);
     std::string key = it == files.end() ? std::string(name) : it->first;
-    return std::make_unique<Output>(*this, std::move(key), f.write_limit, f.commit);
+    return std::make_unique<Output>(*this, std::move(key), f);
   }
 
   std::vector<std::string> FindFiles(std::string_view pattern) override {
@@ -126,36 +131,69 @@ class MemoryFiles : public dosfs::FileService {
 
   class Output : public dosfs::OutputFile {
    public:
-    Output(MemoryFiles& owner, std::string key, std::optional<size_t> limit, bool fail_commit)
-        : owner_(owner), key_(std::move(key)), limit_(limit), fail_commit_(fail_commit) {}
+    Output(MemoryFiles& owner, std::string key, const FileFaults& faults)
+        : owner_(owner), key_(std::move(key)), faults_(faults) {}
     bool Write(const uint8_t* data, size_t size) override {
-      if (failed_ || (limit_ && bytes_.size() + size > *limit_)) {
+      const std::optional<size_t>& limit = faults_.write_limit;
+      if (failed_ || prepared_ || (limit && bytes_.size() + size > *limit)) {
         // Like a full disk: what fits is written, then the write fails.
-        if (!failed_ && limit_) bytes_.insert(bytes_.end(), data, data + (*limit_ - bytes_.size()));
-        failed_ = true;
-        error_ = dosfs::error::DiskWrite;
-        return false;
+        if (!failed_ && !prepared_ && limit)
+          bytes_.insert(bytes_.end(), data, data + (*limit - bytes_.size()));
+        return Fail();
       }
       bytes_.insert(bytes_.end(), data, data + size);
       return true;
     }
+    bool Prepare() override {
+      if (failed_ || faults_.commit) return Fail();
+      prepared_ = true;
+      return true;
+    }
     bool Commit() override {
-      if (failed_ || fail_commit_) {
-        error_ = dosfs::error::DiskWrite;
-        return false;
-      }
+      if (committed_) return true;
+      if (!Prepare() || faults_.rename) return Fail();
       owner_.files[key_] = bytes_;
+      committed_ = true;
+      return true;
+    }
+    bool CommitRevertibly() override {
+      if (committed_) return true;
+      auto it = owner_.files.find(key_);
+      std::optional<Bytes> old;
+      if (it != owner_.files.end()) old = it->second;
+      if (!Commit()) return false;
+      old_ = std::move(old);
+      revertible_ = true;
+      return true;
+    }
+    bool Revert() override {
+      if (!revertible_) return false;
+      if (old_)
+        owner_.files[key_] = *old_;
+      else
+        owner_.files.erase(key_);
+      revertible_ = committed_ = false;
+      failed_ = true;
       return true;
     }
     int LastError() const override { return error_; }
 
    private:
+    bool Fail() {
+      if (!failed_) error_ = dosfs::error::DiskWrite;
+      failed_ = true;
+      return false;
+    }
+
     MemoryFiles& owner_;
     std::string key_;
-    std::optional<size_t> limit_;
-    bool fail_commit_;
+    FileFaults faults_;
     Bytes bytes_;
     bool failed_ = false;
+    bool prepared_ = false;
+    bool committed_ = false;
+    bool revertible_ = false;
+    std::optional<Bytes> old_;  // what CommitRevertibly replaced; nothing: there was no file
     int error_ = dosfs::error::None;
   };
 

@@ -10,8 +10,9 @@ int DosErrorFor(Operation operation, int e) {
   switch (e) {
     case ENOENT:
       return operation == Operation::Open ? error::FileNotFound : error::PathNotFound;
-    case ENOTDIR:
     case ENAMETOOLONG:
+      return error::NameTooLong;
+    case ENOTDIR:
     case ELOOP:
       return error::PathNotFound;
     case EMFILE:

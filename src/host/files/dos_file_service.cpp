@@ -6,10 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
-
 #include "dosfs/dos_names.h"
 #include "dosfs/wildcard.h"
+#include "host/files/create_output.h"
 #include "host/files/dos_errors.h"
 #include "host/files/name_resolver.h"
 #include "host/files/open_files.h"
@@ -35,32 +34,13 @@ std::string FollowLink(const std::string& path) {
   return result;
 }
 
-// A dot name, so that no search ever finds a file still being written, and unique per process
-// and call, so that two saves never share one.
-int CreateTemporary(const std::string& target, std::string* temp_path) {
-  static std::atomic<unsigned> counter{0};
-  size_t slash = target.find_last_of('/');
-  std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  // Room for the suffix within a name's 255 bytes, cut before a character, not inside one.
-  if (base.size() > 200) {
-    size_t cut = 200;
-    while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;
-    base.resize(cut);
-  }
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    *temp_path = directory + "." + base + "." + std::to_string(::getpid()) + "-" +
-                 std::to_string(counter++) + ".tmp";
-    int fd = ::open(temp_path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
 }  // namespace
 
 std::unique_ptr<InputFile> DosFileService::OpenRead(std::string_view name, int* error) {
+  if (NameIsTooLong(name)) {
+    Fail(error, error::NameTooLong);
+    return nullptr;
+  }
   ResolvedName resolved = ResolveName(name);
   if (!resolved.directory_exists || resolved.leaf.empty()) {
     Fail(error, error::PathNotFound);
@@ -88,29 +68,18 @@ std::unique_ptr<OutputFile> DosFileService::Create(std::string_view name, int* e
     Fail(error, error::PathNotFound);
     return nullptr;
   }
+  // Before the name is looked up, so that a component that long is not taken for a missing
+  // directory.
+  if (NameIsTooLong(name)) {
+    Fail(error, error::NameTooLong);
+    return nullptr;
+  }
   ResolvedName resolved = ResolveName(name);
   if (!resolved.directory_exists || resolved.leaf.empty()) {
     Fail(error, error::PathNotFound);
     return nullptr;
   }
-  std::string target = FollowLink(resolved.Path());
-  struct stat old;
-  bool replacing = ::stat(target.c_str(), &old) == 0;
-  // Only an ordinary file can be replaced, and a read-only one is refused as DOS refuses it.
-  if (replacing &&
-      (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
-    Fail(error, error::AccessDenied);
-    return nullptr;
-  }
-  std::string temp;
-  int fd = CreateTemporary(target, &temp);
-  if (fd < 0) {
-    Fail(error, DosErrorFor(Operation::Create, errno));
-    return nullptr;
-  }
-  if (replacing) ::fchmod(fd, old.st_mode & 07777);
-  Fail(error, error::None);
-  return std::make_unique<AtomicOutputFile>(fd, std::move(temp), std::move(target), io_);
+  return CreateOutput(FollowLink(resolved.Path()), io_, error);
 }
 
 std::vector<std::string> DosFileService::FindFiles(std::string_view pattern) {

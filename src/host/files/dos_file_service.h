@@ -1,5 +1,5 @@
 // The file service on Linux: DOS names resolved as a DOS user expects, created files replaced
-// whole or not at all.
+// whole or not at all (create_output.h says how, and when a file is written in place instead).
 #pragma once
 
 #include "dosfs/file_service.h"

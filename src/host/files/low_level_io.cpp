@@ -1,5 +1,6 @@
 #include "host/files/low_level_io.h"
 
+#include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -11,7 +12,16 @@ LowLevelIo SystemIo() {
   io.write = [](int fd, const void* data, size_t size) -> long { return ::write(fd, data, size); };
   io.fsync = [](int fd) { return ::fsync(fd); };
   io.close = [](int fd) { return ::close(fd); };
-  io.rename = [](const char* from, const char* to) { return ::rename(from, to); };
+  io.rename = [](int directory, const char* from, const char* to) {
+    return ::renameat(directory, from, directory, to);
+  };
+  io.create = [](int directory, const char* name, unsigned mode) {
+    return ::openat(directory, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    static_cast<mode_t>(mode));
+  };
+  io.open_unnamed = [](int directory, unsigned mode) {
+    return ::openat(directory, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, static_cast<mode_t>(mode));
+  };
   return io;
 }
 

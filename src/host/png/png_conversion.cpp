@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "dosfs/commit_all.h"
 #include "dosfs/file_service.h"
 #include "editor/core/picture.h"
 #include "editor/files/read_padded.h"
@@ -60,7 +61,8 @@ std::optional<Bytes> ReadFile(dosfs::FileService& files, const std::string& name
 }
 
 // One file to write and its content. All of them are created before any is written, so a
-// name that cannot be created stops the run before anything changes.
+// name that cannot be created stops the run before anything changes, and all are written and
+// flushed before any is committed, so that a full disk on the last one changes nothing either.
 struct Output {
   std::string name;
   std::vector<uint8_t> content;
@@ -76,6 +78,7 @@ bool WriteAll(dosfs::FileService& files, const std::vector<Output>& outputs, std
       return false;
     }
   }
+  std::vector<dosfs::OutputFile*> set;
   for (size_t i = 0; i < outputs.size(); ++i) {
     const std::vector<uint8_t>& content = outputs[i].content;
     if (!created[i]->Write(content.data(), content.size())) {
@@ -83,13 +86,13 @@ bool WriteAll(dosfs::FileService& files, const std::vector<Output>& outputs, std
           "cannot write " + outputs[i].name + ": " + dosfs::ErrorMeaning(created[i]->LastError());
       return false;
     }
+    set.push_back(created[i].get());
   }
-  for (size_t i = 0; i < outputs.size(); ++i) {
-    if (!created[i]->Commit()) {
-      *error =
-          "cannot write " + outputs[i].name + ": " + dosfs::ErrorMeaning(created[i]->LastError());
-      return false;
-    }
+  size_t failed = 0;
+  if (!dosfs::CommitAll(set, &failed)) {
+    *error = "cannot write " + outputs[failed].name + ": " +
+             dosfs::ErrorMeaning(created[failed]->LastError());
+    return false;
   }
   return true;
 }

@@ -102,6 +102,43 @@ TEST_F(DosFileServiceTest, CreateRefusesWhatCannotBecomeAFile) {
   EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"sub"}));
 }
 
+// A name the system would refuse fails at once with an error of its own, before anything is
+// written, rather than at the rename at the end of the save.
+TEST_F(DosFileServiceTest, NamesTooLongForTheSystemAreRefusedAtOnce) {
+  std::filesystem::create_directory(dir.path() / "sub");
+  const std::string longest(255, 'n');
+  struct Case {
+    const char* label;
+    std::string name;  // within the test's directory
+  } cases[] = {
+      {"component of 256 bytes", std::string(256, 'n')},
+      {"component of 256 bytes in two-byte characters",
+       [] {
+         std::string s;
+         for (int i = 0; i < 128; ++i) s += "\xc3\xa9";
+         return s;
+       }()},
+      {"directory of 256 bytes", std::string(256, 'd') + "\\PIC.SPR"},
+      {"4096 bytes in all",
+       [&] {
+         std::string s = "sub";
+         while (s.size() < 4096 - dir.path().string().size() - 256) s += "/.";
+         return s + "/" + longest;
+       }()},
+  };
+  for (const Case& c : cases) {
+    int error = -1;
+    EXPECT_EQ(files.Create(Name(c.name), &error), nullptr) << c.label;
+    EXPECT_EQ(error, error::NameTooLong) << c.label;
+    EXPECT_EQ(files.OpenRead(Name(c.name), &error), nullptr) << c.label;
+    EXPECT_EQ(error, error::NameTooLong) << c.label;
+  }
+  EXPECT_STREQ(ErrorMeaning(error::NameTooLong), "file name too long");
+  EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"sub"}));
+  EXPECT_TRUE(Save(files, Name("SUB/" + longest), "the longest name fits"));
+  EXPECT_EQ(dir.Entries("sub"), (std::vector<std::string>{longest}));
+}
+
 TEST_F(DosFileServiceTest, ReplacedFileKeepsItsPermissions) {
   dir.Put("pal.pal", "old");
   ::chmod(Name("pal.pal").c_str(), 0640);

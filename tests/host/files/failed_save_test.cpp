@@ -11,13 +11,12 @@
 #include <memory>
 
 #include "host/files/dos_file_service.h"
-#include "support/case_label.h"
+#include "host/files/save_support.h"
 #include "support/temp_dir.h"
 
 namespace dosfs {
 namespace {
 
-using zorva::testing::CaseLabel;
 using zorva::testing::TempDir;
 
 enum class Step { Write, Fsync, Close, Rename };
@@ -55,22 +54,22 @@ LowLevelIo FailingIo(const FaultCase& c) {
       io.close = [e](int fd) { return ::close(fd), errno = e, -1; };
       break;
     case Step::Rename:
-      io.rename = [e](const char*, const char*) { return errno = e, -1; };
+      io.rename = [e](int, const char*, const char*) { return errno = e, -1; };
       break;
   }
   return io;
 }
 
-class FailedSave : public ::testing::TestWithParam<FaultCase> {};
+class FailedSave : public ::testing::TestWithParam<std::tuple<FaultCase, testing::Temporaries>> {};
 
 TEST_P(FailedSave, LeavesTheOldFileAndNoTemporary) {
-  const FaultCase& c = GetParam();
+  const FaultCase& c = std::get<0>(GetParam());
   TempDir dir;
   std::string old(3000, '\0');
   for (size_t i = 0; i < old.size(); ++i) old[i] = static_cast<char>(i * 7);
   dir.Put("pic.spr", old);
 
-  DosFileService files(FailingIo(c));
+  DosFileService files(testing::IoWith(std::get<1>(GetParam()), FailingIo(c)));
   int error = -1;
   std::unique_ptr<OutputFile> out = files.Create(dir / "PIC.SPR", &error);
   ASSERT_NE(out, nullptr);
@@ -91,15 +90,20 @@ TEST_P(FailedSave, LeavesTheOldFileAndNoTemporary) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachStep, FailedSave,
-    ::testing::Values(FaultCase{"DiskFullAtOnce", Step::Write, ENOSPC, 0, error::DiskWrite},
-                      FaultCase{"DiskFullMidway", Step::Write, ENOSPC, 150001, error::DiskWrite},
-                      FaultCase{"QuotaExceeded", Step::Write, EDQUOT, 70000, error::DiskWrite},
-                      FaultCase{"WriteIoError", Step::Write, EIO, 5, error::DiskWrite},
-                      FaultCase{"DiskFullLate", Step::Write, ENOSPC, 20000000, error::DiskWrite},
-                      FaultCase{"SyncIoError", Step::Fsync, EIO, 0, error::DiskWrite},
-                      FaultCase{"CloseIoError", Step::Close, EIO, 0, error::DiskWrite},
-                      FaultCase{"RenameRefused", Step::Rename, EACCES, 0, error::AccessDenied}),
-    CaseLabel());
+    ::testing::Combine(
+        ::testing::Values(
+            FaultCase{"DiskFullAtOnce", Step::Write, ENOSPC, 0, error::DiskWrite},
+            FaultCase{"DiskFullMidway", Step::Write, ENOSPC, 150001, error::DiskWrite},
+            FaultCase{"QuotaExceeded", Step::Write, EDQUOT, 70000, error::DiskWrite},
+            FaultCase{"WriteIoError", Step::Write, EIO, 5, error::DiskWrite},
+            FaultCase{"DiskFullLate", Step::Write, ENOSPC, 20000000, error::DiskWrite},
+            FaultCase{"SyncIoError", Step::Fsync, EIO, 0, error::DiskWrite},
+            FaultCase{"CloseIoError", Step::Close, EIO, 0, error::DiskWrite},
+            FaultCase{"RenameRefused", Step::Rename, EACCES, 0, error::AccessDenied}),
+        ::testing::Values(testing::Temporaries::Unnamed, testing::Temporaries::Named)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).label) + testing::Label(std::get<1>(info.param));
+    });
 
 TEST(FailedRead, ReportsADiskReadError) {
   TempDir dir;

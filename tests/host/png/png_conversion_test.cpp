@@ -60,6 +60,12 @@ testing::FileFaults DiskFullAfter(size_t bytes) {
   return f;
 }
 
+testing::FileFaults FullAtTheFlush() {
+  testing::FileFaults f;
+  f.commit = true;
+  return f;
+}
+
 DecodedPng Decode(const Bytes& png) {
   DecodedPng decoded;
   const PngDecodeResult result = DecodePng(png, 161, &decoded);
@@ -250,6 +256,9 @@ TEST(PngConversion, PngToPictureWritesNothingOnAnyFailure) {
       {"palette cannot be created", good, "cannot write OUT.PAL: file access denied", "OUT.PAL",
        CreateFails()},
       {"disk full", good, "cannot write OUT.PAL: disk write error", "OUT.PAL", DiskFullAfter(100)},
+      // The palette's last bytes reach the disk only when it is flushed, after the picture's.
+      {"disk full at the flush", good, "cannot write OUT.PAL: disk write error", "OUT.PAL",
+       FullAtTheFlush()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
