@@ -14,6 +14,7 @@
 #include "editor/core/startup.h"
 #include "editor/device/host.h"
 #include "host/files/dos_file_service.h"
+#include "host/png/png_image_formats.h"
 #include "host/png/png_writer.h"
 #include "host/script/script_host.h"
 #include "png_command.h"
@@ -30,6 +31,10 @@ using namespace zorva;
 void RunEditor(Editor& e, const CommandLine& cl) {
   try {
     StartEditor(e, cl);
+    // The screen shows nothing when the named file is not loaded, as it always did; the
+    // terminal is told why a file that is there was left unread.
+    if (!e.LoadRefusal.empty())
+      std::cerr << "zorva: " << e.LoadRefusal << "; the picture starts empty\n";
     EditorLoop(e);
   } catch (const HostInputEnded&) {
   }
@@ -67,6 +72,8 @@ int RunScript(const RunOptions& options, const CommandLine& cl) {
   }
   ScriptHost host(std::move(parsed.events), options.seed.value_or(ClockSeed()));
   auto editor = std::make_unique<Editor>(host, files);
+  const PngImageFormats formats;
+  editor->imageFormats = &formats;
   RunEditor(*editor, cl);
   int status = 0;
   if (shot && !WriteScreenPng(editor->vga, *shot)) status = shotFailed(shot->LastError());
@@ -90,6 +97,8 @@ int RunWindow(const RunOptions& options, const CommandLine& cl) {
   }
   dosfs::DosFileService files;
   auto editor = std::make_unique<Editor>(*host, files);
+  const PngImageFormats formats;
+  editor->imageFormats = &formats;
   RunEditor(*editor, cl);
   ShutdownEditor(*editor);
   return 0;

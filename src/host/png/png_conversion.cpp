@@ -114,14 +114,6 @@ bool OutputsAreNew(dosfs::FileService& files, const std::vector<Output>& outputs
   return true;
 }
 
-std::vector<uint8_t> NarrowedPalette(const std::vector<uint8_t>& palette8) {
-  // Entries the PNG does not define are black, as in a PNG viewer.
-  std::vector<uint8_t> table(PaletteFileBytes, 0);
-  for (size_t i = 0; i < palette8.size() && i < table.size(); ++i)
-    table[i] = Narrow8To6(palette8[i]);
-  return table;
-}
-
 }  // namespace
 
 std::string PngProblemText(const PngDecodeResult& result) {
@@ -210,7 +202,8 @@ ConversionReport PngToPicture(dosfs::FileService& files, const ConversionRequest
   std::vector<uint8_t> palette;
   if (png.indexed) {
     image.pixels = std::move(png.pixels);
-    palette = NarrowedPalette(png.palette);
+    const ColourTable own = NarrowPngPalette(png.palette);
+    palette.assign(own.begin(), own.end());
     if (!request.palette.empty())
       report.notes.push_back(request.input + " has a palette of its own: its colour indices are " +
                              "kept and " + request.palette + " is not used");
