@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool loaded = LoadPicture(*e, "FUZZ.SPR", mode == 2, mode == 1);
 
   const int w = FileByte(file, file_size, 0), h = FileByte(file, file_size, 1);
-  const bool foreign = zorva::ForeignFormat(std::span<const uint8_t>(file, file_size), file_size)
-                           .has_value();
+  const bool foreign =
+      zorva::ForeignFormat(std::span<const uint8_t>(file, file_size), file_size).has_value();
   Check(loaded == (w != 0 && h != 0 && !foreign));
   Check(e->LoadRefusal.empty() == !foreign);
   Check(e->ImageWidth >= 1 && e->ImageWidth <= MaxSide);
