@@ -104,29 +104,31 @@ std::optional<std::vector<uint8_t>> ReadStart(dosfs::InputFile& file) {
   return ReadAtMost(file, LargestPictureFile + 1);
 }
 
-std::vector<uint8_t> PictureFileContent(const Editor& e) {
-  const int width = std::clamp<int>(e.ImageWidth, 1, MaxSide);
-  const int height = std::clamp<int>(e.ImageHeight, 1, MaxSide);
-  std::vector<uint8_t> bytes;
-  bytes.reserve(2 + static_cast<size_t>(width) * height);
-  bytes.push_back(static_cast<uint8_t>(width));
-  bytes.push_back(static_cast<uint8_t>(height));
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) bytes.push_back(e.Image.at(x, y));
+// The pixels a save writes, row by row, and their size: the picture's, within 1..161.
+std::vector<uint8_t> SavedPixels(const Editor& e, int* width, int* height) {
+  *width = std::clamp<int>(e.ImageWidth, 1, MaxSide);
+  *height = std::clamp<int>(e.ImageHeight, 1, MaxSide);
+  std::vector<uint8_t> pixels;
+  pixels.reserve(static_cast<size_t>(*width) * *height);
+  for (int y = 0; y < *height; ++y) {
+    for (int x = 0; x < *width; ++x) pixels.push_back(e.Image.at(x, y));
   }
+  return pixels;
+}
+
+std::vector<uint8_t> PictureFileContent(const Editor& e) {
+  int width = 0, height = 0;
+  const std::vector<uint8_t> pixels = SavedPixels(e, &width, &height);
+  std::vector<uint8_t> bytes = {static_cast<uint8_t>(width), static_cast<uint8_t>(height)};
+  bytes.insert(bytes.end(), pixels.begin(), pixels.end());
   return bytes;
 }
 
 // The picture with the palette the screen shows, as --to-png writes it.
 std::vector<uint8_t> PngContent(const Editor& e) {
   if (!e.imageFormats) return {};
-  const int width = std::clamp<int>(e.ImageWidth, 1, MaxSide);
-  const int height = std::clamp<int>(e.ImageHeight, 1, MaxSide);
-  std::vector<uint8_t> pixels;
-  pixels.reserve(static_cast<size_t>(width) * height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) pixels.push_back(e.Image.at(x, y));
-  }
+  int width = 0, height = 0;
+  const std::vector<uint8_t> pixels = SavedPixels(e, &width, &height);
   return e.imageFormats->WritePng(width, height, pixels, e.Palette);
 }
 
