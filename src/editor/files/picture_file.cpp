@@ -119,8 +119,10 @@ std::vector<uint8_t> SavedPixels(const Editor& e, int* width, int* height) {
 std::vector<uint8_t> PictureFileContent(const Editor& e) {
   int width = 0, height = 0;
   const std::vector<uint8_t> pixels = SavedPixels(e, &width, &height);
-  std::vector<uint8_t> bytes = {static_cast<uint8_t>(width), static_cast<uint8_t>(height)};
-  bytes.insert(bytes.end(), pixels.begin(), pixels.end());
+  std::vector<uint8_t> bytes(2 + pixels.size());
+  bytes[0] = static_cast<uint8_t>(width);
+  bytes[1] = static_cast<uint8_t>(height);
+  std::copy(pixels.begin(), pixels.end(), bytes.begin() + 2);
   return bytes;
 }
 
