@@ -1,14 +1,18 @@
 // Any bytes as a picture file, loaded at any cursor in any mode: the load must stay inside
 // Image, keep the size in 1..161, and put exactly the file's pixels (26 past its end) where
-// they belong. Input: cursor x, cursor y, mode, start width, start height, then the file.
+// they belong, unless the file is plainly another format (with no PNG reader, a PNG is one
+// too): then nothing changes and the refusal says why. Input: cursor x, cursor y, mode, start
+// width, start height, then the file.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <span>
 
 #include "../tests/support/memory_files.h"
 #include "../tests/support/test_host.h"
 #include "editor/core/editor.h"
+#include "editor/files/foreign_formats.h"
 #include "editor/files/picture_file.h"
 #include "fuzz_check.h"
 
@@ -49,7 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool loaded = LoadPicture(*e, "FUZZ.SPR", mode == 2, mode == 1);
 
   const int w = FileByte(file, file_size, 0), h = FileByte(file, file_size, 1);
-  Check(loaded == (w != 0 && h != 0));
+  const bool foreign =
+      zorva::ForeignFormat(std::span<const uint8_t>(file, file_size), file_size).has_value();
+  Check(loaded == (w != 0 && h != 0 && !foreign));
+  Check(e->LoadRefusal.empty() == !foreign);
   Check(e->ImageWidth >= 1 && e->ImageWidth <= MaxSide);
   Check(e->ImageHeight >= 1 && e->ImageHeight <= MaxSide);
   if (!loaded) {

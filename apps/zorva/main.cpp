@@ -16,6 +16,7 @@
 #include "editor/device/host.h"
 #include "editor/files/recovery_record.h"
 #include "host/files/dos_file_service.h"
+#include "host/png/png_image_formats.h"
 #include "host/png/png_writer.h"
 #include "host/recovery/recovery_directory.h"
 #include "host/recovery/recovery_keeper.h"
@@ -50,6 +51,10 @@ void RunEditor(Editor& e, const Start& start) {
       ContinueEditorLoop(e, start.paletteCall);
     } else {
       StartEditor(e, start.commandLine);
+      // The screen shows nothing when the named file is not loaded, as it always did; the
+      // terminal is told why a file that is there was left unread.
+      if (!e.LoadRefusal.empty())
+        std::cerr << "zorva: " << e.LoadRefusal << "; the picture starts empty\n";
       EditorLoop(e);
     }
   } catch (const HostInputEnded&) {
@@ -110,6 +115,8 @@ int RunScript(const RunOptions& options, const CommandLine& cl) {
   }
   ScriptHost host(std::move(parsed.events), options.seed.value_or(ClockSeed()));
   auto editor = std::make_unique<Editor>(host, files);
+  const PngImageFormats formats;
+  editor->imageFormats = &formats;
   // A script run only reads a record: it keeps none of its own, and leaves the record it
   // continued as it found it.
   Start start(cl);
@@ -160,6 +167,8 @@ int RunWindow(const RunOptions& options, const CommandLine& cl) {
   }
   dosfs::DosFileService files;
   auto editor = std::make_unique<Editor>(*host, files);
+  const PngImageFormats formats;
+  editor->imageFormats = &formats;
   Start start(cl);
   if (options.recover && !Restore(record, *editor, &start)) return 1;
   const bool adopted = record.adopted != nullptr;

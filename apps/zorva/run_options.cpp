@@ -32,7 +32,9 @@ const char* const RunOptionsHelp =
     "                       else the one its colours were matched to)\n"
     "  --transparent-zero   with --to-png: colour 0 is transparent in the PNG\n"
     "An indexed PNG keeps its colour indices; other PNGs take the nearest palette colours, and\n"
-    "pixels less than half opaque become colour 0.\n";
+    "pixels less than half opaque become colour 0.\n"
+    "The editor opens a PNG the same way (an indexed one with its palette) and saves a picture\n"
+    "named *.png as an indexed PNG; it neither opens nor saves over another program's file.\n";
 
 namespace {
 

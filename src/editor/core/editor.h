@@ -20,6 +20,7 @@ namespace zorva {
 
 class Host;
 struct PaletteEditorCall;
+class ImageFormats;
 
 struct BlockRect {
   int16_t Left = 0, Top = 0, Right = 0, Bottom = 0;
@@ -53,6 +54,9 @@ struct Document {
   std::string FileName;
   std::string PaletteFileName;
   SavedContent LastSaved;
+  // Why the last picture load left its file unread (another format, a PNG that cannot be
+  // read); empty when it loaded or was not there. The screen never shows it.
+  std::string LoadRefusal;
 };
 
 // What the edit grid shows and where the cursor is.
@@ -117,6 +121,7 @@ struct DeviceState {
   DeviceState(Host& h, dosfs::FileService& f) : host(h), files(f) {}
   Host& host;
   dosfs::FileService& files;
+  const ImageFormats* imageFormats = nullptr;  // PNG reading and writing; none: no PNG at all
   Vga vga;
   int16_t CharAdvance = 8;
   int16_t HelpX = 0, HelpY = 0;

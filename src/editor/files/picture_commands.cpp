@@ -1,5 +1,6 @@
 #include "editor/files/picture_commands.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "editor/device/line_input.h"
 #include "editor/device/text.h"
 #include "editor/files/picture_file.h"
+#include "editor/files/series_name.h"
 #include "editor/screen/layout.h"
 #include "editor/screen/prompts.h"
 #include "editor/screen/redraw.h"
@@ -48,18 +50,15 @@ bool SaveFlow(Editor& e, const SaveKey& key) {
   return false;
 }
 
-// A series of files whose names end in two digits: save this one, load the neighbour (or the
-// series' number 00 when the neighbour is missing).
+// A series of files whose names end in two digits (series_name.h): save this one, load the
+// neighbour (or the series' number 00 when the neighbour is missing).
 void StepNumberedFile(Editor& e, int step) {
-  const std::string& name = e.FileName;
-  auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  if (name.size() < 2 || !digit(name[name.size() - 2]) || !digit(name.back())) return;
-  const int n = (name[name.size() - 2] - '0') * 10 + (name.back() - '0');
-  const std::string stem = name.substr(0, name.size() - 2);
+  const std::optional<SeriesName> series = SplitSeriesName(e.FileName);
+  if (!series) return;
+  const int n = series->number;
   if (!(step < 0 && n == 0)) {
-    const int m = n + step;
-    std::string candidate = stem + (m < 10 ? "0" : "") + std::to_string(m);
-    if (!FileExists(e, candidate)) candidate = stem + "00";
+    std::string candidate = series->WithNumber(n + step);
+    if (!FileExists(e, candidate)) candidate = series->WithNumber(0);
     if (FileExists(e, candidate) && SavePicture(e, e.FileName, FormAssembler)) {
       SaveUndo(e);
       const int16_t x = e.CursorX, y = e.CursorY;

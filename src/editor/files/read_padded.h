@@ -19,4 +19,8 @@ inline constexpr uint8_t PastEndByte = 26;
 // callers can refuse a half-read file instead of loading whatever came before the error.
 std::optional<std::vector<uint8_t>> ReadPadded(dosfs::InputFile& file, size_t count);
 
+// The next bytes of `file` up to `limit` of them, fewer when it ends first. Nullopt on a read
+// error.
+std::optional<std::vector<uint8_t>> ReadAtMost(dosfs::InputFile& file, size_t limit);
+
 }  // namespace zorva

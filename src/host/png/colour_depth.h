@@ -2,7 +2,9 @@
 // widening the window and the PNG writer use, so a palette written to PNG comes back exactly.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "editor/device/vga.h"
 
@@ -19,6 +21,15 @@ constexpr uint8_t Narrow8To6(uint8_t v) {
     if (distance * distance < bestDistance * bestDistance) best = c;
   }
   return static_cast<uint8_t>(best);
+}
+
+// A PNG's palette (8-bit red, green, blue triples, as many as it defines) as a colour table:
+// each component narrowed, and entries the PNG does not define black, as in a PNG viewer.
+inline ColourTable NarrowPngPalette(std::span<const uint8_t> palette8) {
+  ColourTable table{};
+  for (size_t i = 0; i < palette8.size() && i < table.size(); ++i)
+    table[i] = Narrow8To6(palette8[i]);
+  return table;
 }
 
 }  // namespace zorva

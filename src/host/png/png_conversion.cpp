@@ -117,15 +117,23 @@ bool OutputsAreNew(dosfs::FileService& files, const std::vector<Output>& outputs
   return true;
 }
 
-std::vector<uint8_t> NarrowedPalette(const std::vector<uint8_t>& palette8) {
-  // Entries the PNG does not define are black, as in a PNG viewer.
-  std::vector<uint8_t> table(PaletteFileBytes, 0);
-  for (size_t i = 0; i < palette8.size() && i < table.size(); ++i)
-    table[i] = Narrow8To6(palette8[i]);
-  return table;
-}
-
 }  // namespace
+
+std::string PngProblemText(const PngDecodeResult& result) {
+  switch (result.problem) {
+    case PngProblem::None:
+      break;
+    case PngProblem::NotPng:
+      return "is not a PNG file";
+    case PngProblem::TooLarge:
+      return "is " + result.message + "; a picture has at most 161x161 pixels";
+    case PngProblem::TooMuchData:
+      return "holds " + result.message + ", far more than a picture of 161x161 pixels needs";
+    case PngProblem::Damaged:
+      return "is a damaged or incomplete PNG file: " + result.message;
+  }
+  return "is a PNG file";
+}
 
 bool ChooseConversionPalette(dosfs::FileService& files, const std::string& name,
                              ColourTable* palette, std::string* error) {
@@ -188,26 +196,17 @@ ConversionReport PngToPicture(dosfs::FileService& files, const ConversionRequest
   }
   DecodedPng png;
   const PngDecodeResult decoded = DecodePng(bytes->data, MaxSide, &png);
-  switch (decoded.problem) {
-    case PngProblem::None:
-      break;
-    case PngProblem::NotPng:
-      report.error = request.input + " is not a PNG file";
-      return report;
-    case PngProblem::TooLarge:
-      report.error =
-          request.input + " is " + decoded.message + "; a picture has at most 161x161 pixels";
-      return report;
-    case PngProblem::Damaged:
-      report.error = request.input + " is a damaged or incomplete PNG file: " + decoded.message;
-      return report;
+  if (decoded.problem != PngProblem::None) {
+    report.error = request.input + " " + PngProblemText(decoded);
+    return report;
   }
 
   PictureImage image{png.width, png.height, {}};
   std::vector<uint8_t> palette;
   if (png.indexed) {
     image.pixels = std::move(png.pixels);
-    palette = NarrowedPalette(png.palette);
+    const ColourTable own = NarrowPngPalette(png.palette);
+    palette.assign(own.begin(), own.end());
     if (!request.palette.empty())
       report.notes.push_back(request.input + " has a palette of its own: its colour indices are " +
                              "kept and " + request.palette + " is not used");

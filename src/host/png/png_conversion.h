@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/device/vga.h"
+#include "host/png/png_decoder.h"
 
 namespace dosfs {
 class FileService;
@@ -42,6 +43,10 @@ ConversionReport PictureToPng(dosfs::FileService& files, const ConversionRequest
 // brings its palette (narrowed to 6 bits) for writePalette; any other PNG is matched colour by
 // colour to the palette (see colour_match.h).
 ConversionReport PngToPicture(dosfs::FileService& files, const ConversionRequest& request);
+
+// What is wrong with a PNG that DecodePng refused (with MaxSide as its limit), as the rest of
+// a sentence that starts with the file's name: "is not a PNG file".
+std::string PngProblemText(const PngDecodeResult& result);
 
 // The palette the conversions use (see ConversionRequest::palette); false and a reason when a
 // palette file cannot be read.

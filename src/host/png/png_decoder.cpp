@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "host/png/png_failure.h"
+#include "host/png/png_image_data.h"
 
 namespace zorva {
 
@@ -73,6 +74,10 @@ bool Decode(Frame* f) {
   png_set_read_fn(png, f->source, ReadFromMemory);
   png_set_sig_bytes(png, SignatureBytes);
   png_set_chunk_malloc_max(png, LargestAllocation);
+  // Of the chunks, only the header, the palette, transparency and the image data are of use.
+  // The others are skipped unread: compressed text and colour profiles would each be
+  // inflated, up to a thousand of them in one file.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
@@ -128,6 +133,17 @@ PngDecodeResult DecodePng(std::span<const uint8_t> bytes, int maxSide, DecodedPn
   if (bytes.size() < SignatureBytes || png_sig_cmp(bytes.data(), 0, SignatureBytes) != 0)
     return {PngProblem::NotPng, "not a PNG file"};
   *out = DecodedPng{};
+  const ImageDataCheck data = CheckImageData(bytes, static_cast<uint32_t>(maxSide));
+  switch (data.verdict) {
+    case ImageDataVerdict::Unchecked:
+    case ImageDataVerdict::Fits:
+      break;
+    case ImageDataVerdict::TooMuch:
+      return {PngProblem::TooMuchData, data.message};
+    case ImageDataVerdict::Overflows:
+    case ImageDataVerdict::Broken:
+      return {PngProblem::Damaged, data.message};
+  }
   Source source{bytes.data(), bytes.size(), SignatureBytes};
   std::vector<png_bytep> rows;
   PngFailure failure;

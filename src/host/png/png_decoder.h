@@ -26,9 +26,10 @@ struct DecodedPng {
 
 enum class PngProblem {
   None,
-  NotPng,    // no PNG signature
-  TooLarge,  // wider or higher than the caller's limit; nothing was decoded
-  Damaged,   // broken or cut short
+  NotPng,       // no PNG signature
+  TooLarge,     // wider or higher than the caller's limit; nothing was decoded
+  TooMuchData,  // more compressed image data than any picture needs; nothing was decoded
+  Damaged,      // broken or cut short
 };
 
 struct PngDecodeResult {
@@ -36,8 +37,9 @@ struct PngDecodeResult {
   std::string message;  // what went wrong, without the file's name; empty when it went well
 };
 
-// Decodes bytes as a PNG image no wider and no higher than maxSide. On any problem *out may
-// hold part of what was read; only the result's problem counts then.
+// Decodes bytes as a PNG image no wider and no higher than maxSide. The image data is checked
+// first (png_image_data.h), so no file costs more than its image needs. On any problem *out
+// may hold part of what was read; only the result's problem counts then.
 PngDecodeResult DecodePng(std::span<const uint8_t> bytes, int maxSide, DecodedPng* out);
 
 }  // namespace zorva

@@ -250,6 +250,12 @@ TEST(PngConversion, PngToPictureWritesNothingOnAnyFailure) {
        "",
        {}},
       {"too large", wide, "IN.PNG is 162x1 pixels; a picture has at most 161x161", "", {}},
+      {"too much image data",
+       testing::PngAround(testing::HeaderData(1, 1, 8, PNG_COLOR_TYPE_GRAY),
+                          Bytes((16 << 20) + 1, 0)),
+       "IN.PNG holds more than 16 MiB of image data, far more than a picture",
+       "",
+       {}},
       {"picture cannot be created", good, "cannot write OUT.SPR: file access denied", "OUT.SPR",
        CreateFails()},
       // The palette fails, so the picture written just before is not committed either.

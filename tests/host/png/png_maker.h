@@ -1,12 +1,16 @@
 // Small PNG files of any colour type, bit depth and interlace, made with libpng in memory, for
-// the tests of the reader and the conversions.
+// the tests of the reader and the conversions; and PNG files put together chunk by chunk, for
+// the files no encoder writes.
 #pragma once
 
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -69,6 +73,89 @@ inline std::vector<uint8_t> MakePng(const PngLayout& s) {
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return out;
+}
+
+inline void AppendBigEndian32(std::vector<uint8_t>* out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out->push_back(static_cast<uint8_t>(v >> shift));
+}
+
+// One chunk: length, type, data and the CRC of type and data.
+inline void AppendChunk(std::vector<uint8_t>* png, std::string_view type,
+                        const std::vector<uint8_t>& data) {
+  AppendBigEndian32(png, static_cast<uint32_t>(data.size()));
+  const size_t typeAt = png->size();
+  png->insert(png->end(), type.begin(), type.end());
+  png->insert(png->end(), data.begin(), data.end());
+  AppendBigEndian32(png,
+                    static_cast<uint32_t>(crc32(0, png->data() + typeAt, png->size() - typeAt)));
+}
+
+inline std::vector<uint8_t> PngSignature() { return {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}; }
+
+inline std::vector<uint8_t> HeaderData(uint32_t width, uint32_t height, int bitDepth,
+                                       int colourType, bool interlaced = false) {
+  std::vector<uint8_t> d;
+  AppendBigEndian32(&d, width);
+  AppendBigEndian32(&d, height);
+  d.insert(d.end(), {static_cast<uint8_t>(bitDepth), static_cast<uint8_t>(colourType), 0, 0,
+                     static_cast<uint8_t>(interlaced ? 1 : 0)});
+  return d;
+}
+
+// A whole PNG file around the given image data: signature, IHDR, PLTE for an indexed image,
+// the image data in IDAT chunks of at most chunkSize bytes, and IEND.
+inline std::vector<uint8_t> PngAround(const std::vector<uint8_t>& header,
+                                      const std::vector<uint8_t>& imageData,
+                                      size_t chunkSize = 1 << 20) {
+  std::vector<uint8_t> png = PngSignature();
+  AppendChunk(&png, "IHDR", header);
+  if (header[9] == PNG_COLOR_TYPE_PALETTE) AppendChunk(&png, "PLTE", {0, 0, 0, 255, 255, 255});
+  for (size_t at = 0; at < imageData.size(); at += chunkSize) {
+    const size_t end = std::min(imageData.size(), at + chunkSize);
+    AppendChunk(&png, "IDAT",
+                std::vector<uint8_t>(imageData.begin() + at, imageData.begin() + end));
+  }
+  AppendChunk(&png, "IEND", {});
+  return png;
+}
+
+// The zlib stream of the given bytes.
+inline std::vector<uint8_t> Compress(const std::vector<uint8_t>& bytes, int level = 9) {
+  uLongf size = compressBound(bytes.size());
+  std::vector<uint8_t> out(size);
+  if (compress2(out.data(), &size, bytes.data(), bytes.size(), level) != Z_OK)
+    throw std::runtime_error("zlib could not compress the test data");
+  out.resize(size);
+  return out;
+}
+
+// A valid zlib stream of `mebibytes` MiB of zeros, made without compressing them all: the
+// compressed form of one MiB after a full flush (which forgets everything before it) is the
+// same each time, so it is repeated, then closed by an empty final block and the checksum.
+inline std::vector<uint8_t> ZerosStream(uint32_t mebibytes) {
+  z_stream z{};
+  if (deflateInit(&z, 9) != Z_OK) throw std::runtime_error("deflateInit");
+  const std::vector<uint8_t> zeros(1 << 20, 0);
+  std::vector<uint8_t> first(compressBound(zeros.size()) + 64), again(first.size());
+  auto flushOnce = [&](std::vector<uint8_t>* out) {
+    z.next_in = const_cast<Bytef*>(zeros.data());
+    z.avail_in = static_cast<uInt>(zeros.size());
+    z.next_out = out->data();
+    z.avail_out = static_cast<uInt>(out->size());
+    if (deflate(&z, Z_FULL_FLUSH) != Z_OK || z.avail_in != 0) throw std::runtime_error("deflate");
+    out->resize(out->size() - z.avail_out);
+  };
+  flushOnce(&first);
+  flushOnce(&again);
+  deflateEnd(&z);
+  std::vector<uint8_t> stream = first;
+  for (uint32_t i = 1; i < mebibytes; ++i) stream.insert(stream.end(), again.begin(), again.end());
+  // BFINAL = 1, fixed codes, then the end-of-block code: ten bits.
+  stream.insert(stream.end(), {0x03, 0x00});
+  // Adler-32 of n zeros: the first sum stays 1, the second is n mod 65521.
+  const uint64_t n = uint64_t{mebibytes} << 20;
+  AppendBigEndian32(&stream, static_cast<uint32_t>((n % 65521) << 16 | 1));
+  return stream;
 }
 
 }  // namespace zorva::testing
