@@ -5,6 +5,7 @@
 #include "editor/core/saved_content.h"
 #include "editor/core/utf8_text.h"
 #include "editor/files/read_padded.h"
+#include "editor/files/save_guard.h"
 
 namespace zorva {
 
@@ -44,6 +45,12 @@ void LoadPalette(Editor& e, std::string_view name) {
 
 void SavePalette(Editor& e, std::string_view name) {
   RememberName(e, name);
+  // A palette file is raw bytes: it never replaces a picture of another program (a PNG the
+  // picture was loaded from, say), as a picture save never does.
+  if (WouldReplaceForeignFile(e, name, false)) {
+    e.PaletteFileError = true;
+    return;
+  }
   int error = dosfs::error::None;
   std::unique_ptr<dosfs::OutputFile> out = e.files.Create(name, &error);
   // A full disk is a failed save too: the service keeps the old file unless Commit succeeds.

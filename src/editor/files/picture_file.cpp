@@ -11,6 +11,7 @@
 #include "editor/files/foreign_formats.h"
 #include "editor/files/image_formats.h"
 #include "editor/files/read_padded.h"
+#include "editor/files/save_guard.h"
 #include "editor/files/source_export.h"
 
 namespace zorva {
@@ -136,19 +137,6 @@ std::vector<uint8_t> PngContent(const Editor& e) {
   int width = 0, height = 0;
   const std::vector<uint8_t> pixels = SavedPixels(e, &width, &height);
   return e.imageFormats->WritePng(width, height, pixels, e.Palette);
-}
-
-// Whether a save under this name would replace a file of another format. The save's own
-// format may replace itself: a PNG save replaces a PNG.
-bool WouldReplaceForeignFile(Editor& e, std::string_view name, bool png) {
-  int error = dosfs::error::None;
-  std::unique_ptr<dosfs::InputFile> file = e.files.OpenRead(name, &error);
-  // A file that cannot be read cannot be told; creating it decides.
-  if (!file) return false;
-  const std::optional<std::vector<uint8_t>> start = ReadStart(*file);
-  if (!start) return false;
-  if (png && HasPngSignature(*start)) return false;
-  return ForeignFormat(*start, start->size()).has_value();
 }
 
 bool WriteWhole(Editor& e, std::string_view name, const std::vector<uint8_t>& bytes) {

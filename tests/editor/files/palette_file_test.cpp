@@ -118,6 +118,23 @@ TEST_F(PaletteFileTest, FailedSaveKeepsTheOldFileAndSetsTheFlag) {
   EXPECT_EQ(files.Get("OLD.PAL").size(), size_t(PaletteBytes));
 }
 
+// The picture's name (a PNG it was loaded from) typed at the palette prompt: the raw palette
+// never replaces another program's file, but a palette file of any content it does.
+TEST_F(PaletteFileTest, SaveNeverReplacesAFileOfAnotherFormat) {
+  const MemoryFiles::Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13};
+  const MemoryFiles::Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0};
+  for (const MemoryFiles::Bytes& foreign : {png, gif}) {
+    files.Put("BALL.PNG", foreign);
+    SavePalette(*e, "BALL.PNG");
+    EXPECT_TRUE(e->PaletteFileError);
+    EXPECT_EQ(files.Get("BALL.PNG"), foreign);
+  }
+  files.Put("OLD.PAL", MemoryFiles::Bytes(768, 'G'));
+  SavePalette(*e, "OLD.PAL");
+  EXPECT_FALSE(e->PaletteFileError);
+  EXPECT_EQ(files.Get("OLD.PAL"), MemoryFiles::Bytes(e->Palette.begin(), e->Palette.end()));
+}
+
 TEST_F(PaletteFileTest, LongNamesAreCutWhenRemembered) {
   const std::string name = std::string(90, 'A') + ".PAL";
   SavePalette(*e, name);
