@@ -5,13 +5,12 @@
 # them), a new run names it on standard error and in the title, and a window run that
 # recovers it shows the very screen and removes the file once the user quits with yes.
 source "$(dirname "$0")/lib.bash"
+source "$(dirname "$0")/x_server.bash"
 build=$(realpath -m "$1")
 program zorva "$build"
 for tool in Xvfb xdotool xwd compare /usr/bin/convert; do
   command -v "$tool" >/dev/null || fail "$tool is missing (xvfb xdotool x11-apps imagemagick)"
 done
-printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 ulimit -c 0  # SIGQUIT leaves no core file
 export XDG_STATE_HOME="$work/state"
 state="$XDG_STATE_HOME/zorva"
@@ -24,24 +23,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-wait_for() {
-  local tries=$1; shift
-  for ((i = 0; i < tries; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-start_x() {
-  rm -f "$work/display.txt"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display.txt" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  wait_for 50 test -s "$work/display.txt" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(cat "$work/display.txt")"
-  xset r off
-}
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-start_x
+start_x_server
 
 # The change: two dots, then colour 15 made redder and greener in the palette editor. The visit
 # is a change that ends inside the palette editor with a row copied; the recovered run then
@@ -165,7 +147,7 @@ ended
 expect_eq "$status" 1 "exit status when the display goes away"
 grep -q "connection to the display was lost" "$work/run/err" || fail "no word on the lost display"
 check_recovered "the X server ended" "$work/finish-and-save.txt" visit-saved
-start_x
+start_x_server
 
 # A new run names the ended run's work on standard error and in its title; it quits with
 # nothing of its own to keep, and the ended run's record stays.

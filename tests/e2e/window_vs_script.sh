@@ -4,16 +4,12 @@
 # mouse mapping, scaling and colours against the headless host, compared pixel for pixel; with
 # one --seed, random colours come out the same in both.
 source "$(dirname "$0")/lib.bash"
+source "$(dirname "$0")/x_server.bash"
 build=$(realpath -m "$1")
 program zorva "$build"
 for tool in Xvfb xdotool xwd xset compare /usr/bin/convert; do
   command -v "$tool" >/dev/null || fail "$tool is missing (xvfb xdotool x11-apps x11-xserver-utils imagemagick)"
 done
-
-# In a sanitizer build, libdbus (opened by SDL's X11 driver for input methods) keeps an
-# allocation past exit; that one library's leaks are not ours to report.
-printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 xvfb_pid= zorva_pid=
 cleanup() {
@@ -24,23 +20,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Polls a condition for up to $1 tenths of a second.
-wait_for() {
-  local tries=$1; shift
-  for ((i = 0; i < tries; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# Without -noreset the server resets when its last client leaves, and lock states with it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display.txt" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 50 test -s "$work/display.txt" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display.txt")"
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-xset r off  # no key repeat from the server while xdotool holds keys
+start_x_server
 
 # One run per shape of the picture: shape_h is its height in the window's layout (240 for the
 # 4:3 of a VGA monitor, 200 with square pixels).
