@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/files/dos_file_service.h"
-#include "host/files/other_user.h"
+#include "support/other_user.h"
 #include "host/files/save_support.h"
 #include "support/case_label.h"
 #include "support/temp_dir.h"

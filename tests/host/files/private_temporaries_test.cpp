@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "host/files/dos_file_service.h"
-#include "host/files/other_user.h"
+#include "support/other_user.h"
 #include "host/files/save_support.h"
 #include "host/files/temporary_file.h"
 #include "support/case_label.h"

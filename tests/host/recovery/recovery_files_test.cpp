@@ -3,7 +3,6 @@
 #include "host/recovery/recovery_files.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -13,6 +12,7 @@
 #include "editor/files/recovery_record.h"
 #include "host/recovery/recovery_directory.h"
 #include "host/recovery/recovery_fixture.h"
+#include "support/other_user.h"
 
 namespace zorva::testing {
 namespace {
@@ -127,21 +127,15 @@ TEST_F(RecoveryFilesTest, TheDirectoryIsPrivate) {
   EXPECT_EQ(Mode(Directory()), 0700u);
 }
 
-// The root of these sessions passes every permission check, so another user is a child that
-// has given up root; as an ordinary user there is no other user to be.
 class OtherUserTest : public RecoveryFilesTest {
  protected:
   void SetUp() override {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
+    if (!dosfs::testing::CanBecomeOtherUsers()) GTEST_SKIP() << "needs root to become another user";
   }
-  static constexpr uid_t Nobody = 65534;
-  static int AsNobody(const std::function<int()>& body) {
-    return InChild([&] {
-      if (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
-          ::setresuid(Nobody, Nobody, Nobody) != 0)
-        return 99;
-      return body();
-    });
+  // "" when body holds as the unprivileged user, else what went wrong.
+  static std::string AsNobody(const std::function<bool()>& body) {
+    using namespace dosfs::testing;
+    return AsUser(Nobody, NobodyGroup, {}, [&] { return body() ? "" : std::string("failed"); });
   }
 };
 
@@ -152,16 +146,16 @@ TEST_F(OtherUserTest, CannotReadARecord) {
   ::chmod((dir / "state").c_str(), 0755);
   ::chmod(Directory().c_str(), 0755);
   const std::string record = Directory() + "/mine.recovery";
-  EXPECT_EQ(AsNobody([&] { return ::open(record.c_str(), O_RDONLY) < 0 ? 0 : 1; }), 0);
+  EXPECT_EQ(AsNobody([&] { return ::open(record.c_str(), O_RDONLY) < 0; }), "");
   // And the directory made private again keeps out even the listing.
   std::string why;
   ASSERT_TRUE(recovery::MakePrivateDirectory(Directory(), &why));
-  EXPECT_EQ(AsNobody([&] { return ::access(record.c_str(), F_OK) != 0 ? 0 : 1; }), 0);
+  EXPECT_EQ(AsNobody([&] { return ::access(record.c_str(), F_OK) != 0; }), "");
 }
 
 TEST_F(OtherUserTest, ADirectoryOfAnotherUserIsRefused) {
   std::filesystem::create_directories(Directory());
-  ASSERT_EQ(::chown(Directory().c_str(), Nobody, Nobody), 0);
+  ASSERT_EQ(::chown(Directory().c_str(), dosfs::testing::Nobody, dosfs::testing::NobodyGroup), 0);
   std::string why;
   EXPECT_FALSE(recovery::MakePrivateDirectory(Directory(), &why));
   EXPECT_NE(why.find("another user"), std::string::npos) << why;
