@@ -122,6 +122,10 @@ int main(int argc, char** argv) {
     if (options.help) std::printf("%s", RunOptionsHelp);
     return 0;
   }
+  if (!cl.problem.empty()) {
+    std::cerr << "zorva: " << cl.problem << "\n";
+    return 2;
+  }
   WarnAboutSizes(cl);
   return options.scriptFile.empty() ? RunWindow(options, cl) : RunScript(options, cl);
 }

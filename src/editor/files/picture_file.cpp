@@ -13,7 +13,7 @@
 namespace zorva {
 
 void SetFileName(Editor& e, std::string_view name) {
-  const std::string_view kept = Utf8Prefix(name, MaxFileName);
+  const std::string_view kept = Utf8PrefixBytes(name, MaxFileName);
   if (kept == e.FileName) return;
   e.FileName = kept;
   e.host.FileNameChanged(e.FileName);

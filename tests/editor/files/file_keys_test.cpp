@@ -168,6 +168,21 @@ TEST_F(FileKeys, ASavePromptOffersTheWholeName) {
   EXPECT_EQ(files.files.size(), 2u) << "the picture and its source, nothing else";
 }
 
+TEST_F(FileKeys, FilePromptsHoldANameAsLongAsLinuxTakesAndStopThere) {
+  // 4095 bytes typed, then three more that do not fit.
+  const std::string typed = std::string(4091, 'a') + ".spr" + "xyz";
+  const std::string name = std::string(4091, 'A') + ".SPR";
+  for (uint8_t key : {scan::F4, scan::ShiftF10}) {
+    files.files.clear();
+    e().FileName = e().PaletteFileName = "";
+    Key(0, key);
+    Answer(typed.c_str());
+    RunTurns();
+    EXPECT_TRUE(files.Has(name)) << "key " << int(key);
+    EXPECT_EQ(key == scan::F4 ? e().FileName : e().PaletteFileName, name);
+  }
+}
+
 TEST_F(FileKeys, AltXWithAnEmptyAnswerKeepsRunning) {
   e().FileName = "AB";
   Key(0, scan::AltX);
