@@ -1,10 +1,8 @@
 // zorva: picks a host (the SDL window, or a script with no window), runs the editor and maps
 // the way it ended to an exit code.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "editor/device/host.h"
 #include "host/files/dos_file_service.h"
 #include "host/png/png_writer.h"
+#include "host/script/script_file.h"
 #include "host/script/script_host.h"
 #include "png_command.h"
 #include "run_options.h"
@@ -36,16 +35,11 @@ void RunEditor(Editor& e, const CommandLine& cl) {
 }
 
 int RunScript(const RunOptions& options, const CommandLine& cl) {
-  std::ifstream file;
-  if (options.scriptFile != "-") file.open(options.scriptFile, std::ios::binary);
-  std::istream& in = options.scriptFile == "-" ? std::cin : file;
-  if (!in) {
-    std::cerr << "zorva: cannot read script " << options.scriptFile << "\n";
+  std::string text, error;
+  if (!script::ReadScriptFile(options.scriptFile, &text, &error)) {
+    std::cerr << "zorva: " << error << "\n";
     return 2;
   }
-  std::ostringstream read;
-  read << in.rdbuf();
-  const std::string text = read.str();
   script::ParseResult parsed = script::ParseScript(text);
   if (!parsed.error.empty()) {
     std::cerr << "zorva: script " << options.scriptFile << ": " << parsed.error << "\n";
