@@ -32,9 +32,12 @@ std::vector<std::string> DistinctIdentifiers(const std::vector<std::string>& nam
     const std::string id = PascalIdentifier(names[i]);
     ids[i] = id;
     for (size_t n = 2; !taken.insert(Key(ids[i])).second; ++n) {
-      // The number goes within the significant start, or it would tell nothing apart.
-      const std::string suffix = "_" + std::to_string(n);
-      ids[i] = id.substr(0, SignificantLength - suffix.size()) + suffix;
+      // The number goes within the significant start, or it would tell nothing apart. After
+      // a "_" it needs none of its own: "_" and "_2" would make "__2", a name of C's.
+      const std::string number = std::to_string(n);
+      std::string base = id.substr(0, SignificantLength - number.size() - 1);
+      if (base.back() != '_') base += '_';
+      ids[i] = base + number;
     }
   }
   return ids;

@@ -77,14 +77,18 @@ TEST(DistinctIdentifiers, NoTwoAreTheSameToPascal) {
       {"valid name served first", {"a-b", "a_b"}, {"a_b_2", "a_b"}},
       {"changed names meet", {"a;b", "a b", "a.b"}, {"a_b", "a_b_2", "a_b_3"}},
       {"a suffix taken already", {"x", "X", "x_2"}, {"x", "X_3", "x_2"}},
-      {"reserved word next to its safe form", {"end", "end_"}, {"end__2", "end_"}},
+      {"reserved word next to its safe form", {"end", "end_"}, {"end_2", "end_"}},
+      // "_" with "_2" would be "__2", which C keeps for its compiler.
+      {"nothing but a changed character", {"\xFF", "\xFE", "?"}, {"_", "_2", "_3"}},
       // Turbo Pascal compares the first 63 characters: the number goes within them.
       {"long names", {long60 + "ABCx", long60 + "ABCy"}, {long60 + "ABCx", long60 + "A_2"}},
       {"all different", {"a", "b", "c"}, {"a", "b", "c"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(DistinctIdentifiers(c.names), c.ids);
+    const std::vector<std::string> ids = DistinctIdentifiers(c.names);
+    EXPECT_EQ(ids, c.ids);
+    for (const std::string& id : ids) EXPECT_TRUE(IsValidIdentifier(id)) << id;
   }
 }
 
