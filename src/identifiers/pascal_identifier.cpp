@@ -9,6 +9,14 @@ namespace {
 bool Letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
+// c, then text. (Built anew: GCC 12 at -O3 takes an insert at the front for an overlapping
+// copy and warns.)
+std::string Prefixed(char c, const std::string& text) {
+  std::string result(1, c);
+  result += text;
+  return result;
+}
+
 }  // namespace
 
 bool IsValidIdentifier(std::string_view name) {
@@ -31,8 +39,8 @@ std::string PascalIdentifier(std::string_view name) {
       inRun = true;
     }
   }
-  if (id.empty() || Digit(id[0])) id.insert(0, "_");
-  if (IsCompilerName(id)) id.insert(0, "X");
+  if (id.empty() || Digit(id[0])) id = Prefixed('_', id);
+  if (IsCompilerName(id)) id = Prefixed('X', id);
   if (IsReservedWord(id)) id += '_';
   if (id.size() > MaxIdentifierLength) id.resize(MaxIdentifierLength);
   return id;
