@@ -1,7 +1,9 @@
 // Arbitrary bytes through the include writer, split into reads and blocks of arbitrary sizes:
 // the text must be exactly the one-value-at-a-time rule's, and reading it back must give every
-// procedure's name and bytes again.
+// procedure's name and bytes again. Whatever the files are called, the procedure names are
+// valid identifiers, distinct to Pascal.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 
 #include "converter/include_reader.h"
 #include "converter/include_writer.h"
+#include "identifiers/pascal_identifier.h"
 
 namespace {
 
@@ -40,9 +43,7 @@ class Output : public dosfs::OutputFile {
   int LastError() const override { return 0; }
 };
 
-std::string Reference(const std::string& name, const uint8_t* data, size_t size) {
-  std::string proc = name;
-  if (size_t dot = proc.find('.'); dot != std::string::npos) proc.erase(dot, 1);
+std::string Reference(const std::string& proc, const uint8_t* data, size_t size) {
   std::string text = "procedure " + proc + "; assembler;\r\nasm";
   for (size_t i = 0; i < size; ++i) {
     text += i % 16 == 0 ? "\r\n  db " : ",";
@@ -71,14 +72,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const unsigned split_choice = data[3];
   data += 4;
   size -= 4;
-  // Names as a directory lists them: printable, possibly with dots, no line ends.
+  // Names as a Linux directory may list them: any byte but NUL and "/".
   std::string name;
-  for (size_t i = 0; i < name_length; ++i) name += static_cast<char>(0x21 + data[i] % 94);
+  for (size_t i = 0; i < name_length; ++i)
+    name += static_cast<char>(data[i] == 0 || data[i] == '/' ? '.' : data[i]);
   data += name_length;
   size -= name_length;
   size_t split = size == 0 ? 0 : split_choice * size / 255;
 
-  const std::string names[2] = {name, name + ".2"};
+  // The second name differs from the first in case only when the data says so.
+  const std::string second = split_choice & 1 ? name : name + ".2";
+  std::string upper = second;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::vector<std::string> names = {name, upper};
+  const std::vector<std::string> procs = datinc::ProcedureNames(names);
+  Check(procs.size() == 2 && identifiers::IsValidIdentifier(procs[0]) &&
+            identifiers::IsValidIdentifier(procs[1]),
+        "a procedure name is no identifier");
+  std::string keys[2] = {procs[0], procs[1]};
+  for (std::string& k : keys)
+    for (char& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  Check(keys[0] != keys[1], "two procedures of one include are the same to Pascal");
   const uint8_t* parts[2] = {data, data + split};
   const size_t sizes[2] = {split, size - split};
   Output out;
@@ -86,14 +100,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string expected;
   for (int f = 0; f < 2; ++f) {
     Input in(parts[f], sizes[f], chunk);
-    Check(writer.WriteIncludeProcedure(out, in, names[f]) == 0, "write failed");
-    expected += Reference(names[f], parts[f], sizes[f]);
+    Check(writer.WriteIncludeProcedure(out, in, procs[f]) == 0, "write failed");
+    expected += Reference(procs[f], parts[f], sizes[f]);
   }
   Check(out.text == expected, "text differs from the one-value-at-a-time rule");
   auto back = datinc::ReadInclude(out.text);
   Check(back.has_value() && back->size() == 2, "text does not read back");
   for (int f = 0; f < 2; ++f) {
-    Check((*back)[f].name == datinc::ProcedureName(names[f]), "name lost");
+    Check((*back)[f].name == procs[f], "name lost");
     Check((*back)[f].bytes == std::vector<uint8_t>(parts[f], parts[f] + sizes[f]), "bytes lost");
   }
   return 0;

@@ -1,11 +1,9 @@
 // zorva: picks a host (the SDL window, or a script with no window), runs the editor and maps
 // the way it ended to an exit code.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "host/recovery/recovery_directory.h"
 #include "host/recovery/recovery_keeper.h"
 #include "host/recovery/termination_signals.h"
+#include "host/script/script_file.h"
 #include "host/script/script_host.h"
 #include "png_command.h"
 #include "recovery_start.h"
@@ -84,16 +83,11 @@ bool RecordIsSound(const RecordToRecover& record) {
 }
 
 int RunScript(const RunOptions& options, const CommandLine& cl) {
-  std::ifstream file;
-  if (options.scriptFile != "-") file.open(options.scriptFile, std::ios::binary);
-  std::istream& in = options.scriptFile == "-" ? std::cin : file;
-  if (!in) {
-    std::cerr << "zorva: cannot read script " << options.scriptFile << "\n";
+  std::string text, error;
+  if (!script::ReadScriptFile(options.scriptFile, &text, &error)) {
+    std::cerr << "zorva: " << error << "\n";
     return 2;
   }
-  std::ostringstream read;
-  read << in.rdbuf();
-  const std::string text = read.str();
   script::ParseResult parsed = script::ParseScript(text);
   if (!parsed.error.empty()) {
     std::cerr << "zorva: script " << options.scriptFile << ": " << parsed.error << "\n";
@@ -219,6 +213,10 @@ int main(int argc, char** argv) {
     std::printf("%s\n", UsageLine);
     if (options.help) std::printf("%s", RunOptionsHelp);
     return 0;
+  }
+  if (!cl.problem.empty()) {
+    std::cerr << "zorva: " << cl.problem << "\n";
+    return 2;
   }
   WarnAboutSizes(cl);
   return options.scriptFile.empty() ? RunWindow(options, cl) : RunScript(options, cl);

@@ -6,7 +6,8 @@
 
 const char* const RunOptionsHelp =
     "Options of this build:\n"
-    "  --script FILE        run without a window, reading keys and mouse from FILE (- = stdin)\n"
+    "  --script FILE        run without a window, reading keys and mouse from FILE (- = stdin,\n"
+    "                       at most 64 MiB)\n"
     "  --screenshot OUT.png with --script: write the screen as a PNG when the script ends\n"
     "  --square-pixels      show square pixels instead of the 4:3 shape of a VGA monitor\n"
     "  --seed N             start the random generator from N (0..4294967295) instead of the\n"
@@ -17,6 +18,7 @@ const char* const RunOptionsHelp =
     "  --recover=FILE       continue the recovery file FILE instead\n"
     "  --help               this text\n"
     "  --version            the version of zorva\n"
+    "A file name may be up to 4095 bytes long, as Linux takes it; a longer one is refused.\n"
     "In the window, F11 toggles full screen and F12 writes a screenshot. The keyboard is\n"
     "grabbed in full screen (and with --grab-keyboard); Scroll Lock grabs or frees it.\n"
     "While work is unsaved, the window keeps it in $XDG_STATE_HOME/zorva (default\n"

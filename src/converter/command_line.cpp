@@ -1,7 +1,5 @@
 #include "converter/command_line.h"
 
-#include <algorithm>
-
 #include "dosfs/dos_names.h"
 
 namespace datinc {
@@ -25,16 +23,27 @@ std::string DefaultOutputName(const std::string& input_name) {
   return std::string(directory) + dosfs::ToCapitals(stem) + ".INC";
 }
 
-ConverterCommand ParseConverterCommandLine(const std::vector<std::string>& args) {
-  auto has = [&](const char* option) {
-    return std::find(args.begin(), args.end(), option) != args.end();
-  };
+ConverterCommand ParseConverterCommandLine(const std::vector<std::string>& all_args) {
+  // "--" ends the options, as in every Linux program: what follows is a name even when it
+  // starts with "--", so a file called --help can be converted.
+  std::vector<std::string> args;
+  bool help = false, version = false, options_ended = false;
+  for (const std::string& a : all_args) {
+    if (!options_ended && a == "--")
+      options_ended = true;
+    else if (!options_ended && a == "--help")
+      help = true;
+    else if (!options_ended && a == "--version")
+      version = true;
+    else
+      args.push_back(a);
+  }
   ConverterCommand command;
-  if (has("--help")) {
+  if (help) {
     command.action = ConverterCommand::Action::ShowHelp;
     return command;
   }
-  if (has("--version")) {
+  if (version) {
     command.action = ConverterCommand::Action::ShowVersion;
     return command;
   }

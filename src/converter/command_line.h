@@ -21,7 +21,8 @@ struct ConverterCommand {
 // component in capitals, then ".INC".
 std::string DefaultOutputName(const std::string& input_name);
 
-// args are the arguments after the program name.
+// args are the arguments after the program name; --help and --version may stand anywhere
+// before a "--", which ends the options.
 ConverterCommand ParseConverterCommandLine(const std::vector<std::string>& args);
 
 }  // namespace datinc

@@ -15,7 +15,11 @@ constexpr char HelpText[] =
     "Writes each input file as a Pascal procedure of assembler data holding its bytes, all\n"
     "into one include file. Without an output file the input name up to its first \".\",\n"
     "followed by \".INC\", is used. Quote a wildcard so that datinc, not the shell, expands it:\n"
-    "  datinc '*.SPR' SPRITES.INC\n";
+    "  datinc '*.SPR' SPRITES.INC\n"
+    "Each procedure is named after its file without the first \".\". A name that is no valid\n"
+    "Pascal identifier is made one: other characters become \"_\", a leading digit gets \"_\"\n"
+    "before it, a reserved word \"_\" after it, and names equal to Pascal get \"_2\", \"_3\"...\n"
+    "\"--\" ends the options: datinc -- --name.bin\n";
 
 int Refuse(std::ostream& out, std::string_view message) {
   out << message << '\n';
@@ -87,7 +91,9 @@ int RunConverter(const std::vector<std::string>& args, dosfs::FileService& files
   std::unique_ptr<dosfs::OutputFile> output = files.Create(command.output_name, &error);
   if (!output) return failed(error, command.output_name);
   IncludeWriter writer;
-  for (const std::string& name : set.names) {
+  const std::vector<std::string> procedures = ProcedureNames(set.names);
+  for (size_t i = 0; i < set.names.size(); ++i) {
+    const std::string& name = set.names[i];
     std::string path = set.directory + name;
     std::unique_ptr<dosfs::InputFile> input = files.OpenRead(path, &error);
     if (!input) return failed(error, path);
@@ -95,7 +101,7 @@ int RunConverter(const std::vector<std::string>& args, dosfs::FileService& files
       progress->File(name);
       input = std::make_unique<CountedInput>(std::move(input), *progress);
     }
-    error = writer.WriteIncludeProcedure(*output, *input, name);
+    error = writer.WriteIncludeProcedure(*output, *input, procedures[i]);
     // The writer cannot tell whose error it met; the output's own error names the output.
     if (error != dosfs::error::None)
       return failed(error, output->LastError() != dosfs::error::None ? command.output_name : path);

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "converter/hex_values.h"
+#include "identifiers/distinct_identifiers.h"
+#include "identifiers/pascal_identifier.h"
 
 namespace datinc {
 namespace {
@@ -20,13 +22,25 @@ bool WriteText(dosfs::OutputFile& output, std::string_view text) {
 
 int ErrorOr(int error, int fallback) { return error != dosfs::error::None ? error : fallback; }
 
-}  // namespace
-
-std::string ProcedureName(std::string_view found_name) {
+// The original's name: the found name without its first ".".
+std::string WithoutFirstDot(std::string_view found_name) {
   std::string name(found_name);
   size_t dot = name.find('.');
   if (dot != std::string::npos) name.erase(dot, 1);
   return name;
+}
+
+}  // namespace
+
+std::string ProcedureName(std::string_view found_name) {
+  return identifiers::PascalIdentifier(WithoutFirstDot(found_name));
+}
+
+std::vector<std::string> ProcedureNames(const std::vector<std::string>& found_names) {
+  std::vector<std::string> names;
+  names.reserve(found_names.size());
+  for (const std::string& found : found_names) names.push_back(WithoutFirstDot(found));
+  return identifiers::DistinctIdentifiers(names);
 }
 
 IncludeWriter::IncludeWriter(size_t block_size)
@@ -61,9 +75,9 @@ char* IncludeWriter::Convert(const uint8_t* data, size_t size, char* text) {
 }
 
 int IncludeWriter::WriteIncludeProcedure(dosfs::OutputFile& output, dosfs::InputFile& input,
-                                         std::string_view found_name) {
+                                         std::string_view procedure_name) {
   column_ = 0;
-  std::string head = "procedure " + ProcedureName(found_name) + "; assembler;\r\nasm";
+  const std::string head = "procedure " + std::string(procedure_name) + "; assembler;\r\nasm";
   if (!WriteText(output, head)) return ErrorOr(output.LastError(), dosfs::error::DiskWrite);
   for (;;) {
     long n = input.Read(input_block_.data(), input_block_.size());

@@ -19,10 +19,14 @@ constexpr std::array<char, 2> HexByte(uint8_t b) {
   return {digits[b >> 4], digits[b & 15]};
 }
 
-// The found file name without its first "."; nothing else changes, not even the case. A name
-// that is no valid identifier (a leading digit, a "-") is kept as it is: renaming it silently
-// would make the procedure hard to find, and the compiler points at it anyway.
+// The found file name without its first "." (case kept), made a valid Pascal identifier by the
+// rule of identifiers/pascal_identifier.h: BALL.SPR -> BALLSPR, ball-1.spr -> ball_1spr.
 std::string ProcedureName(std::string_view found_name);
+
+// The procedure names of one include, in the order of the found names: each is ProcedureName,
+// and no two are the same to Pascal (distinct_identifiers.h), so the include compiles whatever
+// the files are called.
+std::vector<std::string> ProcedureNames(const std::vector<std::string>& found_names);
 
 inline constexpr int ValuesPerLine = 16;
 
@@ -31,10 +35,10 @@ class IncludeWriter {
   // block_size is how much of an input is read at a time; small sizes are for tests.
   explicit IncludeWriter(size_t block_size = 256 * 1024);
 
-  // Writes the procedure for one input file, reading it to its end. Returns 0, or the error
-  // number of the failed read or write.
+  // Writes the procedure for one input file under procedure_name (one of ProcedureNames),
+  // reading the file to its end. Returns 0, or the error number of the failed read or write.
   int WriteIncludeProcedure(dosfs::OutputFile& output, dosfs::InputFile& input,
-                            std::string_view found_name);
+                            std::string_view procedure_name);
 
  private:
   char* Convert(const uint8_t* data, size_t size, char* text);

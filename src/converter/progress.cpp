@@ -31,6 +31,25 @@ std::string NameEnd(std::string_view name, size_t room) {
   return "..." + std::string(name.substr(pos));
 }
 
+// The name as the line shows it: a file may be called anything, and a control character in
+// it (an escape sequence, a line feed) would act on the terminal. Each becomes "?", as ls
+// shows it; C1 controls are caught in their UTF-8 form too.
+std::string Printable(std::string_view name) {
+  std::string shown;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    const bool c1 = c == 0xC2 && i + 1 < name.size() &&
+                    (static_cast<unsigned char>(name[i + 1]) & 0xE0) == 0x80;
+    if (c < 0x20 || c == 0x7F || c1) {
+      shown += '?';
+      i += c1;
+    } else {
+      shown += static_cast<char>(c);
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 std::string ByteCount(uint64_t bytes) {
@@ -59,7 +78,7 @@ void Progress::Start(int64_t totalBytes) {
 }
 
 void Progress::File(std::string_view name) {
-  file_ = name;
+  file_ = Printable(name);
   MaybeShow();
 }
 

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
             "MissingDirectory", {"nodir\\*.spr", "ALL.INC"}, "File not found: NODIR\\*.SPR\n", 1},
         // A dot file named whole is found like any file; only wildcards leave it out.
         CommandCase{
-            "HiddenNamedWhole", {"gfx/.hidden.spr", "H.INC"}, "", 0, "H.INC", {"hidden.spr"}},
+            "HiddenNamedWhole", {"gfx/.hidden.spr", "H.INC"}, "", 0, "H.INC", {"hidden_spr"}},
         CommandCase{"OnlyTheOutputMatches", {"*.INC", "data.inc"}, "File not found: *.INC\n", 1},
         CommandCase{"OneFileDefaultName", {"sprite.spr"}, "", 0, "SPRITE.INC", {"spritespr"}},
         CommandCase{"CapitalsDefaultName", {"A.BIN"}, "", 0, "A.INC", {"ABIN"}},
@@ -167,6 +167,41 @@ TEST(DatincOptions, HelpAndVersion) {
   EXPECT_EQ(version.out.rfind("datinc ", 0), 0u);
   EXPECT_GT(version.out.size(), std::strlen("datinc \n"));
   EXPECT_TRUE(dir.Entries().empty());
+}
+
+TEST(DatincOptions, DoubleDashEndsThem) {
+  TempDir dir;
+  dir.Put("--help", "h");
+  dir.Put("--version", "v");
+  testing::RunResult run = RunDatinc(dir.path().string(), {"--", "--help"});
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(ProcedureNames(dir.Get("--HELP.INC")), std::vector<std::string>{"_help"});
+  run = RunDatinc(dir.path().string(), {"--", "--version", "--"});
+  EXPECT_EQ(run.exit_code, 0) << run.out;
+  EXPECT_EQ(ProcedureNames(dir.Get("--")), std::vector<std::string>{"_version"});
+  // Options still count before it; after it nothing is one.
+  EXPECT_EQ(RunDatinc(dir.path().string(), {"--version", "--"}).out.rfind("datinc ", 0), 0u);
+  run = RunDatinc(dir.path().string(), {"--"});
+  EXPECT_EQ(run.out, "syntax: DATINC <inputfile(s)> [<outputfile[.INC]>]\n");
+  EXPECT_EQ(run.exit_code, 1);
+}
+
+// Whatever the files are called, every procedure is a valid identifier and no two are the
+// same to Pascal, which ignores case.
+TEST(DatincOutput, ProcedureNamesAreDistinctPascalIdentifiers) {
+  TempDir dir;
+  for (const char* name : {"BALL.SPR", "ball.spr", "ball-1.spr", "evil;begin end;.bin", "END",
+                           "2nd.bin", "line\nfeed.bin", "b\xC3\xA4ll.bin", "ok_name.bin"})
+    dir.Put(name, "x");
+  ASSERT_EQ(RunDatinc(dir.path().string(), {"*", "ALL.INC"}).exit_code, 0);
+  const std::string text = dir.Get("ALL.INC");
+  EXPECT_EQ(ProcedureNames(text),
+            (std::vector<std::string>{"_2ndbin", "ball_1spr", "BALLSPR", "ballspr_2", "b_llbin",
+                                      "END_", "evil_begin_end_bin", "line_feedbin", "ok_namebin"}));
+  // Every line ends in CR LF: a line feed of a name never reaches the text.
+  for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', lf + 1))
+    ASSERT_EQ(text[lf - 1], '\r') << "at " << lf;
 }
 
 TEST(DatincOutput, IsTheWorkedExampleByteForByte) {

@@ -21,7 +21,7 @@ std::string Convert(const std::string& bytes, const std::string& name, size_t bl
   StringInput in(bytes, chunk);
   StringOutput out;
   IncludeWriter writer(block);
-  EXPECT_EQ(writer.WriteIncludeProcedure(out, in, name), dosfs::error::None);
+  EXPECT_EQ(writer.WriteIncludeProcedure(out, in, ProcedureName(name)), dosfs::error::None);
   return out.text;
 }
 
@@ -62,13 +62,23 @@ TEST(HexByte, IsTwoCapitalDigitsForEveryByte) {
   }
 }
 
-TEST(ProcedureName, DropsOnlyTheFirstDot) {
+TEST(ProcedureName, DropsOnlyTheFirstDotOfAValidName) {
   EXPECT_EQ(ProcedureName("BALL.SPR"), "BALLSPR");
   EXPECT_EQ(ProcedureName("FONT.DAT"), "FONTDAT");
   EXPECT_EQ(ProcedureName("LOGO"), "LOGO");
   EXPECT_EQ(ProcedureName("ball.Spr"), "ballSpr");
-  EXPECT_EQ(ProcedureName("a.b.c"), "ab.c");
-  EXPECT_EQ(ProcedureName("1-x.bin"), "1-xbin");
+  // Anything else becomes a valid identifier: a name is never code, nor a line end.
+  EXPECT_EQ(ProcedureName("a.b.c"), "ab_c");
+  EXPECT_EQ(ProcedureName("1-x.bin"), "_1_xbin");
+  EXPECT_EQ(ProcedureName("evil;begin end;.bin"), "evil_begin_end_bin");
+  EXPECT_EQ(ProcedureName("two\nlines.bin"), "two_linesbin");
+  EXPECT_EQ(ProcedureName("beg.in"), "begin_");
+}
+
+TEST(ProcedureName, NoTwoOfOneIncludeAreTheSameToPascal) {
+  EXPECT_EQ(ProcedureNames({"BALL.SPR", "Ball.spr", "ball-1.spr", "ball_1.spr", "ball_1spr"}),
+            (std::vector<std::string>{"BALLSPR", "Ballspr_2", "ball_1spr_2", "ball_1spr",
+                                      "ball_1spr_3"}));
 }
 
 struct ExactCase {
@@ -114,8 +124,8 @@ TEST(IncludeWriter, ProceduresFollowEachOtherWithNothingBetween) {
   IncludeWriter writer(4);
   StringInput a(Bytes({1, 2, 3, 4, 5}));
   StringInput b(Bytes({0xAB}));
-  ASSERT_EQ(writer.WriteIncludeProcedure(out, a, "A.BIN"), 0);
-  ASSERT_EQ(writer.WriteIncludeProcedure(out, b, "B.BIN"), 0);
+  ASSERT_EQ(writer.WriteIncludeProcedure(out, a, ProcedureName("A.BIN")), 0);
+  ASSERT_EQ(writer.WriteIncludeProcedure(out, b, ProcedureName("B.BIN")), 0);
   EXPECT_EQ(out.text,
             "procedure ABIN; assembler;\r\nasm\r\n  db $01,$02,$03,$04,$05\r\nend;\r\n"
             "procedure BBIN; assembler;\r\nasm\r\n  db $AB\r\nend;\r\n");

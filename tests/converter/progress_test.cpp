@@ -96,6 +96,18 @@ TEST(ProgressTest, TheLineNeverWraps) {
   }
 }
 
+TEST(ProgressTest, ControlCharactersOfANameNeverReachTheTerminal) {
+  ProgressRun run({true, 80});
+  run.progress.Start(-1);
+  // An escape sequence, a line feed, DEL and a C1 control (CSI) in UTF-8; "ä" stays.
+  run.progress.File(
+      "a\x1b[2Jb\nc\x7f\xC2\x9B"
+      "d\xC3\xA4.bin");
+  run.At(2);
+  run.progress.Advance(MiB);
+  EXPECT_EQ(run.err.str(), "\r1.0 MiB  a?[2Jb?c??d\xC3\xA4.bin");
+}
+
 TEST(ByteCountTest, BytesThenBinaryUnits) {
   const std::pair<uint64_t, const char*> cases[] = {{0, "0 bytes"},
                                                     {1023, "1023 bytes"},

@@ -23,6 +23,33 @@ expect_eq "$rc" 2 "unknown word"
 [[ "$out" == *"line 4"*"frobnicate"* ]] || fail "unknown word message: $out"
 [ ! -e shot.png ] || fail "a screenshot was written for a bad script"
 
+# A script that cannot be read, or is too large to be one, stops the run before it starts.
+mkdir sdir
+for bad in sdir /dev/zero; do
+  out=$(timeout 10 "$zorva" --script "$bad" --screenshot shot.png 2>&1); rc=$?
+  expect_eq "$rc" 2 "unreadable script $bad"
+  [[ "$out" == *"$bad"* ]] || fail "unreadable script message: $out"
+  [ ! -e shot.png ] || fail "a screenshot was written for the script $bad"
+done
+rmdir sdir
+[[ $(timeout 10 "$zorva" --script /dev/zero 2>&1) == *"larger than 64 MiB"* ]] || fail "no size limit"
+
+# A bad line is quoted short, with control bytes escaped: nothing raw reaches the terminal.
+printf 'Right\n\033]0;owned\007%s\n' "$(printf 'z%.0s' {1..300})" > raw.txt
+out=$("$zorva" --script raw.txt 2>&1); rc=$?
+expect_eq "$rc" 2 "escape sequence in a script"
+[[ "$out" == *"line 2: unknown word '\x1b]0;owned\x07zzz"*"...'"* ]] || fail "quoted line: $out"
+[[ "$out" != *$'\033'* && "$out" != *$'\007'* ]] || fail "raw control bytes in the message"
+[ "${#out}" -lt 200 ] || fail "the whole line is echoed: ${#out} characters"
+rm raw.txt
+
+# A file name longer than Linux takes is refused, never cut to another name.
+long=$(printf 'n%.0s' {1..4096})
+out=$("$zorva" --script ok.txt "$long" 2>&1); rc=$?
+expect_eq "$rc" 2 "a name of 4096 bytes"
+expect_eq "$out" "zorva: the file name is too long: 4096 bytes, where Linux takes at most 4095" \
+  "long name message"
+
 # The screenshot path is tried for real before the script runs: a bad one costs nothing.
 mkdir adir
 printf 'x\nF4\n"RUN.SPR"\nEnter\n' > draw.txt

@@ -3,7 +3,6 @@
 #include "editor/core/dos_number.h"
 #include "editor/core/editor.h"
 #include "editor/core/picture.h"
-#include "editor/core/utf8_text.h"
 
 namespace zorva {
 
@@ -31,7 +30,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   for (const std::string& a : args) {
     if (!IsOption(a)) {
-      cl.FileName = Utf8Prefix(a, MaxFileName);
+      // A name cut short would open another file, and a save would write under a name the
+      // user never gave: refuse it instead.
+      if (a.size() > MaxFileName)
+        cl.problem = "the file name is too long: " + std::to_string(a.size()) +
+                     " bytes, where Linux takes at most " + std::to_string(MaxFileName);
+      else
+        cl.FileName = a;
       continue;
     }
     if (a.size() >= 2 && a[1] == '?') {

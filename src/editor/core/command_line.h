@@ -16,7 +16,8 @@ inline constexpr const char* UsageLine = "Syntax: ZORVA [filename] [-w:width] [-
 
 struct CommandLine {
   bool showUsage = false;  // -? or /? somewhere: print the usage line and end
-  std::string FileName;
+  std::string problem;     // why the editor cannot start on these arguments; empty when it can
+  std::string FileName;    // whole: a name longer than MaxFileName is a problem, never cut
   std::optional<int16_t> width, height;  // as typed, before the range rule
 };
 

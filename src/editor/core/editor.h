@@ -26,7 +26,9 @@ struct BlockRect {
   int16_t Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
-inline constexpr size_t MaxFileName = 79;
+// In bytes: the longest path Linux takes (PATH_MAX less its NUL). The original cut names to
+// 79 characters, the DOS limit, which here would open or save another file than the one named.
+inline constexpr size_t MaxFileName = 4095;
 inline constexpr size_t MaxPendingKeys = 255;
 
 // The pointer the wait draws: what it covers, saved so it can be put back.

@@ -67,6 +67,13 @@ std::string_view Utf8Prefix(std::string_view text, size_t count) {
   return text.substr(0, pos);
 }
 
+std::string_view Utf8PrefixBytes(std::string_view text, size_t bytes) {
+  if (text.size() <= bytes) return text;
+  size_t pos = 0;
+  for (size_t next; (next = pos + Utf8CharBytes(text, pos)) <= bytes;) pos = next;
+  return text.substr(0, pos);
+}
+
 std::string_view Utf8Suffix(std::string_view text, size_t count) {
   // Character starts are found walking forwards: a stray continuation byte is a character of
   // its own, which a backward walk could not tell.

@@ -17,5 +17,8 @@ size_t Utf8Length(std::string_view text);
 // The first / last `count` characters (all of the text when it is shorter).
 std::string_view Utf8Prefix(std::string_view text, size_t count);
 std::string_view Utf8Suffix(std::string_view text, size_t count);
+// The longest start of the text that fits in `bytes` bytes without splitting a character: the
+// system limits names in bytes.
+std::string_view Utf8PrefixBytes(std::string_view text, size_t bytes);
 
 }  // namespace zorva

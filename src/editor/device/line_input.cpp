@@ -16,18 +16,19 @@ constexpr std::string_view CursorAndErase = "_                  ";
 
 std::string ReadLine(Editor& e, int x, int y, int fieldLength, std::string_view initial,
                      size_t capacity) {
-  std::string s(Utf8Prefix(initial, capacity));
+  std::string s(Utf8PrefixBytes(initial, capacity));
   for (;;) {
     std::string shown = Cp437FromUtf8(Utf8Suffix(s, fieldLength)) + std::string(CursorAndErase);
     shown.resize(std::min<size_t>(shown.size(), fieldLength + 1));
     DrawText(e, x, y, shown, e.TextColour, 0);
     GetCommandKey(e, false);
     const uint8_t c = e.KeyChar;
-    const size_t length = Utf8Length(s);
     if (c == Backspace) {
-      if (length > 0) s = Utf8Prefix(s, length - 1);
-    } else if (c >= 32 && length < capacity) {
-      s += Utf8FromCp437(c >= 'a' && c <= 'z' ? c - 32 : c);
+      if (!s.empty()) s = Utf8Prefix(s, Utf8Length(s) - 1);
+    } else if (c >= 32) {
+      // A character that would not fit whole is not taken: the field stops at its capacity.
+      const std::string typed = Utf8FromCp437(c >= 'a' && c <= 'z' ? c - 32 : c);
+      if (s.size() + typed.size() <= capacity) s += typed;
     }
     if (c == Enter || c == Esc) break;
   }

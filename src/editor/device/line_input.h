@@ -11,8 +11,9 @@
 namespace zorva {
 
 // The edited text in capitals, or an empty text when the user pressed Esc. The field shows
-// fieldLength characters and the cursor; the text itself may hold up to `capacity`
-// characters (a whole file name), the field then showing its end, so nothing is cut unseen.
+// fieldLength characters and the cursor; the text itself may hold up to `capacity` bytes of
+// UTF-8 (a whole file name: the system counts names in bytes), the field then showing its end,
+// so nothing is cut unseen. A character that would not fit whole is not taken.
 std::string ReadLine(Editor& e, int x, int y, int fieldLength, std::string_view initial,
                      size_t capacity);
 

@@ -12,7 +12,7 @@ namespace zorva {
 namespace {
 
 void RememberName(Editor& e, std::string_view name) {
-  e.PaletteFileName = std::string(Utf8Prefix(name, MaxFileName));
+  e.PaletteFileName = std::string(Utf8PrefixBytes(name, MaxFileName));
   e.PaletteFileError = false;
 }
 

@@ -148,7 +148,7 @@ bool WriteWhole(Editor& e, std::string_view name, const std::vector<uint8_t>& by
 }  // namespace
 
 void SetFileName(Editor& e, std::string_view name) {
-  const std::string_view kept = Utf8Prefix(name, MaxFileName);
+  const std::string_view kept = Utf8PrefixBytes(name, MaxFileName);
   if (kept == e.FileName) return;
   e.FileName = kept;
   e.host.FileNameChanged(e.FileName);

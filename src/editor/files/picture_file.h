@@ -14,7 +14,7 @@ namespace zorva {
 
 struct Editor;
 
-// The picture's file name from now on, cut to MaxFileName characters; the host is told when
+// The picture's file name from now on, cut to MaxFileName bytes; the host is told when
 // it differs from the one before.
 void SetFileName(Editor& e, std::string_view name);
 

@@ -6,6 +6,7 @@
 #include "editor/core/editor.h"
 #include "editor/core/utf8_text.h"
 #include "editor/files/file_name_parts.h"
+#include "identifiers/pascal_identifier.h"
 
 namespace zorva {
 
@@ -77,7 +78,9 @@ std::string SourceIdentifier(std::string_view name) {
   for (char& c : id) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  return id;
+  // The same rule as datinc's procedure names: a compiler must take the head whatever the
+  // picture is called.
+  return identifiers::PascalIdentifier(id);
 }
 
 void EmitValue(SourceWriter& w, uint8_t value) {

@@ -17,7 +17,9 @@ struct Editor;
 // so GFX\BALL.SPR -> GFX\BALL.$PR.
 std::string SourceFileName(std::string_view name);
 
-// ball.spr -> BALLSPR: the file's own name without its first ".", letters a..z in capitals.
+// ball.spr -> BALLSPR: the file's own name without its first ".", letters a..z in capitals,
+// made a valid identifier of Pascal and C when it is none (ball-1.spr -> BALL_1SPR, end ->
+// END_; identifiers/pascal_identifier.h has the rule).
 std::string SourceIdentifier(std::string_view name);
 
 // The writer state of one source text: values on the current line (starting above 15 so the

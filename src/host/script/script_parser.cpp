@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "host/keyboard/bios_keyboard.h"
+#include "host/script/quoted_text.h"
 
 namespace zorva::script {
 
@@ -72,6 +73,10 @@ std::optional<PcKey> NamedKey(const std::string& name) {
   return std::nullopt;
 }
 
+// The word as the message quotes it: cut short and with control bytes escaped, since the
+// line may come from a file that is no script at all.
+std::string Unknown(std::string_view word) { return "unknown word '" + QuotedText(word) + "'"; }
+
 Event Make(Event::Kind kind, int line) {
   Event e;
   e.kind = kind;
@@ -120,7 +125,7 @@ class Parser {
     if (head == "caps" || head == "numlock") return ParseLock(words, n, head == "caps");
     if (head == "hold") return ParseHold(words, n);
     if (head == "mouse" || head == "click") return ParseMouse(words, n, head == "click");
-    if (words.size() != 1) return Fail(n, "unknown word '" + std::string(words[0]) + "'");
+    if (words.size() != 1) return Fail(n, Unknown(words[0]));
     return ParseKey(words[0], n);
   }
 
@@ -173,7 +178,7 @@ class Parser {
       else if (b == "right")
         e.mouse.right = true;
       else
-        return Fail(n, "unknown word '" + std::string(w[i]) + "'");
+        return Fail(n, Unknown(w[i]));
     }
     if (click) {
       if (w.size() > 4) return Fail(n, "click takes one button");
@@ -204,12 +209,12 @@ class Parser {
       else if (mod == "alt")
         m.alt = true;
       else
-        return Fail(n, "unknown word '" + std::string(word) + "'");
+        return Fail(n, Unknown(word));
       word.remove_prefix(plus + 1);
     }
     if (word.size() == 1) return TypeCharacter(word[0], shift, n, m);
     const std::optional<PcKey> key = NamedKey(Lower(word));
-    if (!key) return Fail(n, "unknown word '" + std::string(word) + "'");
+    if (!key) return Fail(n, Unknown(word));
     return Press(*key, shift, m, n);
   }
 
@@ -217,7 +222,7 @@ class Parser {
   // it, except that Caps Lock swaps that need for letters.
   bool TypeCharacter(char c, uint8_t shift, int n, bioskeys::Modifiers m = {}) {
     const auto typed = bioskeys::UsLayoutKey(c);
-    if (!typed) return Fail(n, "no key types this character");
+    if (!typed) return Fail(n, "no key types '" + QuotedText(std::string_view(&c, 1)) + "'");
     bool needShift = typed->shift;
     if (caps_ && std::isalpha(static_cast<unsigned char>(c))) needShift = !needShift;
     if (needShift) shift |= shift_flag::LeftShift;

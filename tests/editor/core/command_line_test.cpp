@@ -36,19 +36,33 @@ TEST(CommandLine, Cases) {
       {{"-w:40", "x.pic", "-?"}, true, "", {}, {}},
       {{"/?"}, true, "", {}, {}},
       {{"-z:5"}, false, "", {}, {}},
-      {{std::string(100, 'n')}, false, std::string(79, 'n'), {}, {}},
-      // The cut counts characters and never splits one: u-umlaut is two bytes.
-      {{std::string(78, 'n') + "\xC3\xBCxyz"}, false, std::string(78, 'n') + "\xC3\xBC", {}, {}},
+      // Names are taken whole, far beyond the 79 characters DOS had.
+      {{std::string(100, 'n')}, false, std::string(100, 'n'), {}, {}},
+      {{std::string(78, 'n') + "\xC3\xBCxyz"}, false, std::string(78, 'n') + "\xC3\xBCxyz", {}, {}},
   };
   for (const Case& c : cases) {
     const CommandLine cl = ParseCommandLine(c.args);
     SCOPED_TRACE(::testing::PrintToString(c.args));
     EXPECT_EQ(cl.showUsage, c.usage);
+    EXPECT_EQ(cl.problem, "");
     if (c.usage) continue;
     EXPECT_EQ(cl.FileName, c.file);
     EXPECT_EQ(cl.width, c.width);
     EXPECT_EQ(cl.height, c.height);
   }
+}
+
+TEST(CommandLine, ANameLongerThanLinuxTakesIsRefusedNotCut) {
+  const std::string longest(4095, 'n');
+  EXPECT_EQ(ParseCommandLine({longest}).FileName, longest);
+  EXPECT_EQ(ParseCommandLine({longest}).problem, "");
+  // 4096 bytes, whether of ASCII or with a character of two bytes at the end.
+  for (const std::string& name : {longest + "n", std::string(4094, 'n') + "\xC3\xBC"}) {
+    const CommandLine cl = ParseCommandLine({"-w:40", name});
+    EXPECT_EQ(cl.problem, "the file name is too long: 4096 bytes, where Linux takes at most 4095");
+    EXPECT_EQ(cl.FileName, "") << "nothing to open or save under";
+  }
+  EXPECT_TRUE(ParseCommandLine({longest + "n", "-?"}).showUsage) << "-? still wins";
 }
 
 TEST(DosInteger, Cases) {

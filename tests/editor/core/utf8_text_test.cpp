@@ -40,6 +40,22 @@ TEST(Utf8Text, LengthsAndCutsCountWholeCharacters) {
   }
 }
 
+TEST(Utf8Text, ByteCutsKeepWholeCharacters) {
+  const std::string text = "a\xC3\xBC\xE2\x82\xAC\x80z";  // 1, 2, 3, 1 (stray) and 1 bytes
+  const std::pair<size_t, std::string> cases[] = {
+      {0, ""},
+      {1, "a"},
+      {2, "a"},
+      {3, "a\xC3\xBC"},
+      {5, "a\xC3\xBC"},
+      {6, "a\xC3\xBC\xE2\x82\xAC"},
+      {7, "a\xC3\xBC\xE2\x82\xAC\x80"},
+      {8, text},
+      {100, text},
+  };
+  for (const auto& [bytes, kept] : cases) EXPECT_EQ(Utf8PrefixBytes(text, bytes), kept) << bytes;
+}
+
 TEST(Cp437, NamesBecomeOneGlyphPerCharacterAndTypedCharactersComeBack) {
   EXPECT_EQ(Cp437FromUtf8("B\xC3\xBC"
                           "LL.\xC3\x89"

@@ -52,6 +52,13 @@ TEST_F(LineInputTest, EditingCases) {
       {"room after backspace", q79, 18, 79, "\bR", Enter, std::string(78, 'Q') + "R"},
       {"a number field stays short", "", 3, 3, "1234", Enter, "123"},
       {"backspace takes a whole character", "A\xC3\xBC", 18, 79, "\b", Enter, "A"},
+      // The capacity counts bytes, as the system does, and never takes part of a character.
+      {"a character that does not fit whole", std::string(78, 'Q'), 18, 79, "\x81R", Enter,
+       std::string(78, 'Q') + "R"},
+      {"a two-byte character that fits", std::string(77, 'Q'), 18, 79, "\x81R", Enter,
+       std::string(77, 'Q') + "\xC3\xBC"},
+      {"initial text cut between characters", std::string(78, 'Q') + "\xC3\xBC", 18, 79, "", Enter,
+       std::string(78, 'Q')},
       {"backspace on empty", "", 8, 79, "\b\bab", Enter, "AB"},
       {"esc after typing", "OLD", 8, 79, "new", Esc, ""},
       {"other characters kept", "", 8, 79, "a.1-$", Enter, "A.1-$"},

@@ -2,6 +2,8 @@
 // and files afterwards.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "editor/core/editor_loop.h"
 #include "editor/core/startup.h"
 #include "editor/device/text.h"
@@ -166,6 +168,25 @@ TEST_F(FileKeys, ASavePromptOffersTheWholeName) {
   EXPECT_TRUE(files.Has(name));
   EXPECT_EQ(e().FileName, name);
   EXPECT_EQ(files.files.size(), 2u) << "the picture and its source, nothing else";
+}
+
+TEST_F(FileKeys, FilePromptsHoldANameAsLongAsLinuxTakesAndStopThere) {
+  // 4095 bytes typed, then three more that do not fit; the path is made of directories, as
+  // no single name may be longer than 255 bytes.
+  std::string path;
+  for (int i = 0; i < 20; ++i) path += std::string(199, 'a') + "/";
+  const std::string typed = path + std::string(91, 'a') + ".spr" + "xyz";
+  std::string name = typed.substr(0, 4095);
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (uint8_t key : {scan::F4, scan::ShiftF10}) {
+    files.files.clear();
+    e().FileName = e().PaletteFileName = "";
+    Key(0, key);
+    Answer(typed.c_str());
+    RunTurns();
+    EXPECT_TRUE(files.Has(name)) << "key " << int(key);
+    EXPECT_EQ(key == scan::F4 ? e().FileName : e().PaletteFileName, name);
+  }
 }
 
 TEST_F(FileKeys, AltXWithAnEmptyAnswerKeepsRunning) {

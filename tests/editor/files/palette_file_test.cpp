@@ -135,13 +135,14 @@ TEST_F(PaletteFileTest, SaveNeverReplacesAFileOfAnotherFormat) {
   EXPECT_EQ(files.Get("OLD.PAL"), MemoryFiles::Bytes(e->Palette.begin(), e->Palette.end()));
 }
 
-TEST_F(PaletteFileTest, LongNamesAreCutWhenRemembered) {
+TEST_F(PaletteFileTest, LongNamesAreRememberedWholeUpToWhatLinuxTakes) {
   const std::string name = std::string(90, 'A') + ".PAL";
   SavePalette(*e, name);
-  EXPECT_EQ(e->PaletteFileName, name.substr(0, 79));
+  EXPECT_EQ(e->PaletteFileName, name) << "a name the prompt offers again must be the file's";
   EXPECT_TRUE(files.Has(name)) << "the file itself gets the whole name";
-  LoadPalette(*e, std::string(100, 'B'));
-  EXPECT_EQ(e->PaletteFileName, std::string(79, 'B'));
+  // Past 4095 bytes the cut keeps whole characters.
+  LoadPalette(*e, std::string(4094, 'B') + "\xC3\xBC");
+  EXPECT_EQ(e->PaletteFileName, std::string(4094, 'B'));
 }
 
 TEST(PaletteAnswerName, AddsPalOnlyWithoutAnyDot) {

@@ -191,16 +191,22 @@ TEST(SourceNames, FileNameAndIdentifier) {
       {"BALL.S", "BALL.$", "BALLS"},
       {"BALL.", "BALL.$", "BALL"},
       {"ball.spr", "ball.$pr", "BALLSPR"},
-      {"my_pic.a.b", "my_pic.$.b", "MY_PICA.B"},
+      {"my_pic.a.b", "my_pic.$.b", "MY_PICA_B"},
       // Only the file's own name counts, so the source lands beside the picture.
       {"GFX\\BALL.SPR", "GFX\\BALL.$PR", "BALLSPR"},
       {"../BALL.SPR", "../BALL.$PR", "BALLSPR"},
       {"OLD.GFX\\BALL", "OLD.GFX\\BALL.$", "BALL"},
       {"a.b/c.d\\walk.s1", "a.b/c.d\\walk.$1", "WALKS1"},
       {"C:BALL.SPR", "C:BALL.$PR", "BALLSPR"},
-      // A whole character becomes "$", however many bytes it takes.
-      {"a.\xC3\xBC", "a.$", "A\xC3\xBC"},
-      {"a.\xE2\x82\xACs", "a.$s", "A\xE2\x82\xACS"},
+      // A whole character becomes "$", however many bytes it takes; in the identifier it
+      // becomes "_", as does anything else an identifier cannot hold.
+      {"a.\xC3\xBC", "a.$", "A_"},
+      {"a.\xE2\x82\xACs", "a.$s", "A_S"},
+      {"ball-1.spr", "ball-1.$pr", "BALL_1SPR"},
+      {"evil;begin end;.spr", "evil;begin end;.$pr", "EVIL_BEGIN_END_SPR"},
+      {"2.spr", "2.$pr", "_2SPR"},
+      {"end", "end.$", "END_"},
+      {"__file__", "__file__.$", "X__FILE__"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SourceFileName(c.name), c.file) << c.name;

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "host/files/dos_file_service.h"
-#include "support/other_user.h"
 #include "host/files/save_support.h"
 #include "support/case_label.h"
+#include "support/other_user.h"
 #include "support/temp_dir.h"
 
 namespace dosfs {

@@ -86,8 +86,19 @@ TEST(ScriptParser, ErrorsNameTheLine) {
       {"F11", "line 1: unknown word 'F11'"},
       {"\"open", "line 1: unterminated text"},
       {"mouse 1 2 middle", "line 1: unknown word 'middle'"},
+      // Quoted short and escaped: a script may be any file, its message goes to a terminal.
+      {"\x1b[31mred", "line 1: unknown word '\\x1b[31mred'"},
+      {"mouse 1 2 \x1b]0;x\x07", "line 1: unknown word '\\x1b]0;x\\x07'"},
+      {"\"caf\xC3\xA9\"", "line 1: no key types '\\xc3'"},
   };
   for (auto [text, error] : cases) EXPECT_EQ(ParseScript(text).error, error) << text;
+  const std::string zeros(1 << 20, '\0');  // as from /dev/zero: one word without end
+  EXPECT_EQ(
+      ParseScript(zeros).error, "line 1: unknown word '" + [] {
+        std::string s;
+        for (int i = 0; i < 80; ++i) s += "\\x00";
+        return s + "...'";
+      }());
 }
 
 TEST(ScriptHost, ShiftIsHeldFromTheKeyReadUntilTheNextAndHoldLinesApplyWhenReached) {

@@ -1,0 +1,18 @@
+// Script text quoted in a message. A script may hold anything (a binary file given by mistake,
+// escape sequences), and the message goes to a terminal: what it quotes is short and harmless.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zorva::script {
+
+inline constexpr size_t MaxQuotedBytes = 80;
+
+// The first MaxQuotedBytes bytes of text, followed by "..." when there are more. Printable
+// ASCII stays as it is; every other byte is written as \xNN and "\" as "\\", so nothing a
+// terminal would act on gets through and the bytes can still be told apart.
+std::string QuotedText(std::string_view text);
+
+}  // namespace zorva::script
