@@ -204,7 +204,7 @@ std::optional<RecoverySummary> ReadRecoverySummary(std::span<const uint8_t> byte
   RecoverySummary summary;
   ByteReader time(*sections.Find(TimeTag));
   ByteReader document(*sections.Find(DocumentTag));
-  if (!time.I64(&summary.writtenAt) || !document.Text(&summary.fileName, MaxRecordedName))
+  if (!time.I64(&summary.writtenAt) || !document.Text(&summary.fileName, MaxFileName))
     return std::nullopt;
   return summary;
 }
@@ -223,10 +223,9 @@ bool RestoreRecovery(std::span<const uint8_t> bytes, Editor& e,
   const bool ok =
       read(DocumentTag,
            [&](ByteReader& r) {
-             return r.Text(&e.FileName, MaxRecordedName) &&
-                    r.Text(&e.PaletteFileName, MaxRecordedName) && r.I16(&e.ImageWidth) &&
-                    r.I16(&e.ImageHeight) && r.Raw(e.Image.bytes) && r.Raw(e.UndoImage.bytes) &&
-                    r.Raw(e.SpareImage->bytes);
+             return r.Text(&e.FileName, MaxFileName) && r.Text(&e.PaletteFileName, MaxFileName) &&
+                    r.I16(&e.ImageWidth) && r.I16(&e.ImageHeight) && r.Raw(e.Image.bytes) &&
+                    r.Raw(e.UndoImage.bytes) && r.Raw(e.SpareImage->bytes);
            }) &&
       read(ViewTag,
            [&](ByteReader& r) {

@@ -16,9 +16,6 @@ namespace zorva {
 
 struct Editor;
 
-// The longest file name a record carries, in bytes (what Linux takes for a path).
-inline constexpr size_t MaxRecordedName = 4095;
-
 // The editor's state (a palette editor's visit under way included) as the bytes of a recovery
 // file; writtenAt is the time of writing in seconds since 1970, for the list of ended runs.
 std::vector<uint8_t> RecoveryBytes(const Editor& e, int64_t writtenAt);

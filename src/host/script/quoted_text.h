@@ -10,9 +10,9 @@ namespace zorva::script {
 
 inline constexpr size_t MaxQuotedBytes = 80;
 
-// The first MaxQuotedBytes bytes of text, followed by "..." when there are more. Printable
-// ASCII stays as it is; every other byte is written as \xNN and "\" as "\\", so nothing a
-// terminal would act on gets through and the bytes can still be told apart.
+// At most the first MaxQuotedBytes bytes of text (never half a character), followed by "..."
+// when there are more, made printable as PrintableText makes it: controls and stray bytes as
+// \xNN and "\" as "\\", so nothing a terminal would act on gets through.
 std::string QuotedText(std::string_view text);
 
 }  // namespace zorva::script

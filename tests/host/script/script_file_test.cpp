@@ -73,7 +73,9 @@ TEST(QuotedText, IsShortAndHarmlessOnATerminal) {
       {"frobnicate", "frobnicate"},
       {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
       {std::string("a\0b\r\n\t\x7f", 7), "a\\x00b\\x0d\\x0a\\x09\\x7f"},
-      {"\xC3\xA9\x9b", "\\xc3\\xa9\\x9b"},  // a C1 control as UTF-8 acts on some terminals
+      {"\xC3\xA9\x9b", "\xC3\xA9\\x9b"},  // a stray byte: CSI on some terminals
+      {"\xC2\x9b", "\\xc2\\x9b"},         // the same control as UTF-8
+      {std::string(79, 'w') + "\xC3\xA9", std::string(79, 'w') + "..."},  // no half character
       {"back\\slash", "back\\\\slash"},
       {std::string(80, 'w'), std::string(80, 'w')},
       {std::string(81, 'w'), std::string(80, 'w') + "..."},
