@@ -1,5 +1,6 @@
 #include "editor/core/command_line.h"
 
+#include "dosfs/file_service.h"
 #include "editor/core/dos_number.h"
 #include "editor/core/editor.h"
 #include "editor/core/picture.h"
@@ -35,6 +36,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (a.size() > MaxFileName)
         cl.problem = "the file name is too long: " + std::to_string(a.size()) +
                      " bytes, where Linux takes at most " + std::to_string(MaxFileName);
+      else if (dosfs::NameIsTooLong(a))
+        cl.problem = "the file name is too long: Linux takes at most " +
+                     std::to_string(dosfs::LongestComponent) + " bytes between two slashes";
       else
         cl.FileName = a;
       continue;

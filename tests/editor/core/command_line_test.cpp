@@ -53,7 +53,10 @@ TEST(CommandLine, Cases) {
 }
 
 TEST(CommandLine, ANameLongerThanLinuxTakesIsRefusedNotCut) {
-  const std::string longest(4095, 'n');
+  // 4095 bytes, in directories of at most 255 bytes each.
+  std::string longest;
+  while (longest.size() + 256 <= 4095) longest += std::string(255, 'd') + "/";
+  longest += std::string(4095 - longest.size(), 'n');
   EXPECT_EQ(ParseCommandLine({longest}).FileName, longest);
   EXPECT_EQ(ParseCommandLine({longest}).problem, "");
   // 4096 bytes, whether of ASCII or with a character of two bytes at the end.
@@ -63,6 +66,18 @@ TEST(CommandLine, ANameLongerThanLinuxTakesIsRefusedNotCut) {
     EXPECT_EQ(cl.FileName, "") << "nothing to open or save under";
   }
   EXPECT_TRUE(ParseCommandLine({longest + "n", "-?"}).showUsage) << "-? still wins";
+}
+
+TEST(CommandLine, ANameWithAPartLongerThanLinuxTakesIsRefused) {
+  const std::string longest(255, 'n');
+  EXPECT_EQ(ParseCommandLine({"gfx/" + longest}).problem, "");
+  for (const std::string& name : {longest + "n", longest + "n/ball.spr", "a\\" + longest + "n"}) {
+    const CommandLine cl = ParseCommandLine({name});
+    EXPECT_EQ(cl.problem,
+              "the file name is too long: Linux takes at most 255 bytes between two "
+              "slashes");
+    EXPECT_EQ(cl.FileName, "");
+  }
 }
 
 TEST(DosInteger, Cases) {
