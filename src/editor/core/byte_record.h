@@ -13,6 +13,8 @@ namespace zorva {
 
 class ByteWriter {
  public:
+  // Room for what the record is expected to hold, so it is allocated once.
+  explicit ByteWriter(size_t expected = 0) { bytes_.reserve(expected); }
   void U8(uint8_t v) { bytes_.push_back(v); }
   void Bool(bool v) { U8(v ? 1 : 0); }
   void I16(int16_t v) { Unsigned(static_cast<uint16_t>(v), 2); }

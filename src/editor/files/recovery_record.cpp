@@ -141,7 +141,8 @@ bool ValidState(const Editor& e) {
 }  // namespace
 
 std::vector<uint8_t> RecoveryBytes(const Editor& e, int64_t writtenAt) {
-  ByteWriter w;
+  // Four pictures and the generator's text make up nearly all of it.
+  ByteWriter w(4 * ImageBytes + 16 * 1024);
   w.Raw(Magic);
   w.U32(FormatVersion);
   Section(w, TimeTag, [&](ByteWriter& s) { s.I64(writtenAt); });
