@@ -71,6 +71,7 @@ bool Restore(const RecordToRecover& record, Editor& e, Start* start) {
   return true;
 }
 
+#ifdef ZORVA_WITH_SDL
 // A record is checked on an editor of its own before any window opens, so a damaged one is
 // refused without a window flashing up.
 bool RecordIsSound(const RecordToRecover& record) {
@@ -81,6 +82,7 @@ bool RecordIsSound(const RecordToRecover& record) {
   Start start(none);
   return Restore(record, *editor, &start);
 }
+#endif
 
 int RunScript(const RunOptions& options, const CommandLine& cl) {
   std::string text, error;
