@@ -6,11 +6,13 @@
 
 #include <filesystem>
 
+#include "host/files/save_support.h"
 #include "support/temp_dir.h"
 
 namespace dosfs {
 namespace {
 
+using dosfs::testing::Save;
 using zorva::testing::TempDir;
 
 std::string ReadAll(FileService& files, const std::string& name, int* error) {
@@ -20,16 +22,6 @@ std::string ReadAll(FileService& files, const std::string& name, int* error) {
   uint8_t buffer[7];  // a small buffer, so reading takes several calls
   for (long n; (n = in->Read(buffer, sizeof buffer)) > 0;) text.append(buffer, buffer + n);
   return text;
-}
-
-bool Save(FileService& files, const std::string& name, const std::string& text,
-          int* error = nullptr) {
-  std::unique_ptr<OutputFile> out = files.Create(name, error);
-  if (!out) return false;
-  bool ok = out->Write(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  ok = out->Commit() && ok;
-  if (error) *error = out->LastError();
-  return ok;
 }
 
 class DosFileServiceTest : public ::testing::Test {
