@@ -166,7 +166,8 @@ function data_read(    s) {
   end_row()
   if (nsec == 0) fail(data ": no sections")
   for (s = 1; s <= nsec; s++) {
-    if (sec_id[s] != "help" && sec_rows[s] == 0) fail(data ": section " sec_id[s] " has no rows")
+    if (sec_id[s] == "help") continue
+    if (sec_rows[s] == 0) fail(data ": section " sec_id[s] " has no rows")
     title_of[sec_title[s]] = s
   }
 }

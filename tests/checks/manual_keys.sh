@@ -177,7 +177,7 @@ fi
 # A key the help marks as having no command has no row of the key table; every other spelling
 # names keys of the table.
 declare -A named=()
-while IFS=$'\t' read -r section entry line spelling key use; do
+while IFS=$'\t' read -r section _ line spelling key use; do
   [ "$section" = help ] || continue
   if [ "$use" = none ]; then
     [ -z "${editor[$key]-}" ] ||
