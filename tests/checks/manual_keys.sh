@@ -10,7 +10,7 @@ status=0
 
 # The table's key names in its own spelling: scan::AltF3, ch::CtrlD, 'B'.
 mapfile -t rows < <(grep -oE "KeyRow\{(scan::[A-Za-z0-9]+|ch::[A-Za-z]+|'[^']+')" \
-  "$root/src/editor/core/key_table.cpp" | sed 's/^KeyRow{//')
+  "$(find "$root/src/editor" -name key_table.cpp)" | sed 's/^KeyRow{//')
 [ "${#rows[@]}" -gt 50 ] || { echo "FAIL: no key rows found in key_table.cpp"; exit 1; }
 # Handled by the editor loop after the table (editor_loop.cpp, FollowCursor).
 loop_keys=(scan::ShiftTab scan::CtrlLeft scan::CtrlRight scan::CtrlHome scan::CtrlEnd)

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "editor/core/command_line.h"
 #include "editor/core/editor.h"
-#include "editor/core/editor_loop.h"
-#include "editor/core/startup.h"
 #include "editor/device/scan_codes.h"
 #include "editor/device/text.h"
+#include "editor/session/command_line.h"
+#include "editor/session/editor_loop.h"
+#include "editor/session/startup.h"
 #include "support/memory_files.h"
 #include "support/screen_match.h"
 #include "support/test_host.h"

@@ -2,8 +2,8 @@
 // InitEditor's start values, and the way out after the editor loop.
 #pragma once
 
-#include "editor/core/command_line.h"
 #include "editor/core/editor.h"
+#include "editor/session/command_line.h"
 
 namespace zorva {
 

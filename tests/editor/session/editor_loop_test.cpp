@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/core/key_table.h"
+#include "editor/session/key_table.h"
 #include "support/case_label.h"
 #include "support/editor_fixture.h"
 

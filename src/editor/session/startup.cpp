@@ -1,4 +1,4 @@
-#include "editor/core/startup.h"
+#include "editor/session/startup.h"
 
 #include "editor/core/saved_content.h"
 #include "editor/core/undo.h"

@@ -1,4 +1,4 @@
-#include "editor/core/key_table.h"
+#include "editor/session/key_table.h"
 
 #include <array>
 
@@ -20,7 +20,6 @@
 #include "editor/commands/shapes.h"
 #include "editor/commands/shift_letters.h"
 #include "editor/commands/spare_picture.h"
-#include "editor/core/loop_commands.h"
 #include "editor/device/scan_codes.h"
 #include "editor/files/palette_commands.h"
 #include "editor/files/picture_commands.h"
@@ -28,6 +27,7 @@
 #include "editor/palette/palette_model.h"
 #include "editor/screen/help_screen.h"
 #include "editor/screen/previews.h"
+#include "editor/session/loop_commands.h"
 
 namespace zorva {
 

@@ -1,4 +1,4 @@
-#include "editor/core/command_line.h"
+#include "editor/session/command_line.h"
 
 #include "dosfs/file_service.h"
 #include "editor/core/dos_number.h"
