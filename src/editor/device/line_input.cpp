@@ -1,10 +1,10 @@
 #include "editor/device/line_input.h"
 
-#include "editor/core/utf8_text.h"
 #include "editor/device/cp437.h"
 #include "editor/device/keyboard.h"
 #include "editor/device/scan_codes.h"
 #include "editor/device/text.h"
+#include "editor/text/utf8_text.h"
 
 namespace zorva {
 

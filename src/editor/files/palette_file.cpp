@@ -3,9 +3,9 @@
 #include "dosfs/file_service.h"
 #include "editor/core/editor.h"
 #include "editor/core/saved_content.h"
-#include "editor/core/utf8_text.h"
 #include "editor/files/read_padded.h"
 #include "editor/files/save_guard.h"
+#include "editor/text/utf8_text.h"
 
 namespace zorva {
 

@@ -6,13 +6,13 @@
 #include "dosfs/file_service.h"
 #include "editor/core/editor.h"
 #include "editor/core/saved_content.h"
-#include "editor/core/utf8_text.h"
 #include "editor/device/host.h"
 #include "editor/files/foreign_formats.h"
 #include "editor/files/image_formats.h"
 #include "editor/files/read_padded.h"
 #include "editor/files/save_guard.h"
 #include "editor/files/source_export.h"
+#include "editor/text/utf8_text.h"
 
 namespace zorva {
 

@@ -4,8 +4,8 @@
 
 #include "dosfs/file_service.h"
 #include "editor/core/editor.h"
-#include "editor/core/utf8_text.h"
 #include "editor/files/file_name_parts.h"
+#include "editor/text/utf8_text.h"
 #include "identifiers/pascal_identifier.h"
 
 namespace zorva {

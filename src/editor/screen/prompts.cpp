@@ -1,6 +1,5 @@
 #include "editor/screen/prompts.h"
 
-#include "editor/core/dos_number.h"
 #include "editor/device/host.h"
 #include "editor/device/keyboard.h"
 #include "editor/device/line_input.h"
@@ -8,6 +7,7 @@
 #include "editor/device/text.h"
 #include "editor/screen/layout.h"
 #include "editor/screen/redraw.h"
+#include "editor/text/dos_number.h"
 
 namespace zorva {
 
