@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "editor/core/editor.h"
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 #include "editor/session/command_line.h"
 #include "editor/session/editor_loop.h"
 #include "editor/session/startup.h"

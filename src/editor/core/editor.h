@@ -10,7 +10,7 @@
 #include <string>
 
 #include "editor/core/picture.h"
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 
 namespace dosfs {
 class FileService;

@@ -1,7 +1,7 @@
 #include "editor/screen/previews.h"
 
+#include "editor/core/vga.h"
 #include "editor/device/keyboard.h"
-#include "editor/device/vga.h"
 #include "editor/screen/redraw.h"
 
 namespace zorva {
