@@ -149,21 +149,37 @@ constexpr bool EachKeyOnce(const std::array<KeyRow, N>& rows) {
 static_assert(EachKeyOnce(CharacterRows), "a character key is listed twice");
 static_assert(EachKeyOnce(ExtendedRows), "an extended key is listed twice");
 
-const KeyRow* Find(std::span<const KeyRow> rows, uint8_t code) {
+constexpr const KeyRow* Find(std::span<const KeyRow> rows, uint8_t code) {
   for (const KeyRow& row : rows)
     if (row.code == code) return &row;
   return nullptr;
 }
+
+constexpr const KeyRow* RowFor(uint8_t keyChar, uint8_t keyScan) {
+  if (keyChar != 0)
+    return Find(CharacterRows, keyChar >= 'a' && keyChar <= 'z' ? keyChar - 32 : keyChar);
+  return Find(ExtendedRows, keyScan);
+}
+
+constexpr bool Runs(KeyPair key, Command command) {
+  const KeyRow* row = RowFor(key.ch, key.scan);
+  return row && row->command == command;
+}
+static_assert(Runs(click_key::PutDot, PutDot), "a click on a cell must put a dot");
+static_assert(Runs(click_key::ShadeDown, ShadeDown), "a Shift right-drag must shade down");
+static_assert(Runs(click_key::SmoothCursorPixel, SmoothCursorPixel),
+              "a right-Shift right-drag must smooth the pixel");
+static_assert(Runs(click_key::ShadeUp, ShadeUp), "a Shift left-drag must shade up");
+static_assert(Runs(click_key::RemapToCube, RemapToCube),
+              "a right-Shift left-drag must remap to the cube");
+static_assert(Runs(click_key::OpenPaletteEditor, OpenPaletteEditor),
+              "a colour pick must pass through the palette editor");
 
 }  // namespace
 
 std::span<const KeyRow> CharacterKeys() { return CharacterRows; }
 std::span<const KeyRow> ExtendedKeys() { return ExtendedRows; }
 
-const KeyRow* FindKeyRow(uint8_t keyChar, uint8_t keyScan) {
-  if (keyChar != 0)
-    return Find(CharacterRows, keyChar >= 'a' && keyChar <= 'z' ? keyChar - 32 : keyChar);
-  return Find(ExtendedRows, keyScan);
-}
+const KeyRow* FindKeyRow(uint8_t keyChar, uint8_t keyScan) { return RowFor(keyChar, keyScan); }
 
 }  // namespace zorva

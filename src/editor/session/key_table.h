@@ -7,6 +7,8 @@
 #include <span>
 
 #include "editor/core/editor.h"
+#include "editor/device/host.h"
+#include "editor/device/scan_codes.h"
 
 namespace zorva {
 
@@ -30,5 +32,19 @@ std::span<const KeyRow> CharacterKeys();
 std::span<const KeyRow> ExtendedKeys();
 // The row for a key pair, or nullptr for a key without a command.
 const KeyRow* FindKeyRow(uint8_t keyChar, uint8_t keyScan);
+
+// The keys mouse clicks stand for (mouse_clicks.cpp queues them): a click is carried out as its
+// key, by the row the key finds in this table. Each is named for the command of that row, and
+// key_table.cpp checks at compile time that the row runs it.
+namespace click_key {
+inline constexpr KeyPair PutDot{'x', 0};             // a click on a picture cell
+inline constexpr KeyPair ShadeDown{'k', 0};          // a Shift right-drag onto another cell
+inline constexpr KeyPair SmoothCursorPixel{'s', 0};  // the same with the right Shift key
+inline constexpr KeyPair ShadeUp{'l', 0};            // a Shift left-drag onto another cell
+inline constexpr KeyPair RemapToCube{'m', 0};        // the same with the right Shift key
+// A colour pick queues this twice: one pass through the palette editor and back, which shows
+// the picked colour there. Its scan code is Tab's character: only the character is looked at.
+inline constexpr KeyPair OpenPaletteEditor{ch::Tab, ch::Tab};
+}  // namespace click_key
 
 }  // namespace zorva

@@ -9,6 +9,7 @@
 #include "editor/files/picture_file.h"
 #include "editor/palette/palette_model.h"
 #include "editor/screen/redraw.h"
+#include "editor/session/mouse_clicks.h"
 
 namespace zorva {
 
@@ -29,6 +30,7 @@ void InitEditor(Editor& e) {
 
 void StartEditor(Editor& e, const CommandLine& commandLine) {
   ResetMouse(e);
+  e.OnMouse = HandleMouse;
   e.SpareImage = std::make_unique<Picture>();
   e.Random.seed(e.host.ClockSeed());
   e.ImageWidth = StartImageWidth;
@@ -49,6 +51,7 @@ void StartEditor(Editor& e, const CommandLine& commandLine) {
 
 void StartRecoveredEditor(Editor& e) {
   ResetMouse(e);
+  e.OnMouse = HandleMouse;
   if (!e.SpareImage) e.SpareImage = std::make_unique<Picture>();
   InitGraphics(e);
   e.vga.SetAllColours(e.Palette);
