@@ -1,6 +1,7 @@
 #include "editor/session/key_table.h"
 
 #include <array>
+#include <span>
 
 #include "editor/commands/blocks.h"
 #include "editor/commands/clear.h"
@@ -149,6 +150,15 @@ constexpr bool EachKeyOnce(const std::array<KeyRow, N>& rows) {
 static_assert(EachKeyOnce(CharacterRows), "a character key is listed twice");
 static_assert(EachKeyOnce(ExtendedRows), "an extended key is listed twice");
 
+template <size_t N>
+constexpr bool EachRowRuns(const std::array<KeyRow, N>& rows) {
+  for (const KeyRow& row : rows)
+    if (row.command == nullptr) return false;
+  return true;
+}
+static_assert(EachRowRuns(CharacterRows), "a character key has no command");
+static_assert(EachRowRuns(ExtendedRows), "an extended key has no command");
+
 constexpr const KeyRow* Find(std::span<const KeyRow> rows, uint8_t code) {
   for (const KeyRow& row : rows)
     if (row.code == code) return &row;
@@ -176,9 +186,6 @@ static_assert(Runs(click_key::OpenPaletteEditor, OpenPaletteEditor),
               "a colour pick must pass through the palette editor");
 
 }  // namespace
-
-std::span<const KeyRow> CharacterKeys() { return CharacterRows; }
-std::span<const KeyRow> ExtendedKeys() { return ExtendedRows; }
 
 const KeyRow* FindKeyRow(uint8_t keyChar, uint8_t keyScan) { return RowFor(keyChar, keyScan); }
 

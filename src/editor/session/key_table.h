@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "editor/core/editor.h"
 #include "editor/device/host.h"
@@ -28,8 +27,6 @@ struct KeyRow {
   Refresh refresh;
 };
 
-std::span<const KeyRow> CharacterKeys();
-std::span<const KeyRow> ExtendedKeys();
 // The row for a key pair, or nullptr for a key without a command.
 const KeyRow* FindKeyRow(uint8_t keyChar, uint8_t keyScan);
 
