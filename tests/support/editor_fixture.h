@@ -61,8 +61,9 @@ class EditorTest : public ::testing::Test {
   // Whether text drawn at (x, y) in the text colour on colour 0 is what the screen shows; when
   // not, where the screens differ (see SameScreen).
   ::testing::AssertionResult ShowsText(int x, int y, const std::string& text) {
-    return SameScreen(editor->vga,
-                      DrawnOver([&](Editor& ed) { DrawText(ed, x, y, text, ed.TextColour, 0); }));
+    return SameScreen(editor->vga, DrawnOver([&](Editor& ed) {
+                        DrawText(ed.vga, x, y, text, ed.TextColour, 0);
+                      }));
   }
 
   TestHost host;

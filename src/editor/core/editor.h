@@ -127,14 +127,13 @@ struct InputState {
 };
 
 // The PC the editor runs on: the host's services, the file service, the emulated VGA, and
-// the text drawing's state.
+// where the help screen's text goes next.
 struct DeviceState {
   DeviceState(Host& h, dosfs::FileService& f) : host(h), files(f) {}
   Host& host;
   dosfs::FileService& files;
   const ImageFormats* imageFormats = nullptr;  // PNG reading and writing; none: no PNG at all
   Vga vga;
-  int16_t CharAdvance = 8;
   int16_t HelpX = 0, HelpY = 0;
 };
 

@@ -20,7 +20,7 @@ std::string ReadLine(Editor& e, int x, int y, int fieldLength, std::string_view 
   for (;;) {
     std::string shown = Cp437FromUtf8(Utf8Suffix(s, fieldLength)) + std::string(CursorAndErase);
     shown.resize(std::min<size_t>(shown.size(), fieldLength + 1));
-    DrawText(e, x, y, shown, e.TextColour, 0);
+    DrawText(e.vga, x, y, shown, e.TextColour, 0);
     GetCommandKey(e, false);
     const uint8_t c = e.KeyChar;
     if (c == Backspace) {
