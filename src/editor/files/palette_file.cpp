@@ -47,7 +47,7 @@ void SavePalette(Editor& e, std::string_view name) {
   RememberName(e, name);
   // A palette file is raw bytes: it never replaces a picture of another program (a PNG the
   // picture was loaded from, say), as a picture save never does.
-  if (WouldReplaceForeignFile(e, name, false)) {
+  if (WouldReplaceForeignFile(e.files, name, false)) {
     e.PaletteFileError = true;
     return;
   }

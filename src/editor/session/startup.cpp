@@ -1,5 +1,6 @@
 #include "editor/session/startup.h"
 
+#include "dosfs/file_service.h"
 #include "editor/core/saved_content.h"
 #include "editor/core/undo.h"
 #include "editor/device/graphics.h"
@@ -22,7 +23,7 @@ void InitEditor(Editor& e) {
   e.MarkX = e.MarkY = 0;
   e.CircleStep = 0;
   e.ColourMarks.fill(0);
-  if (FileExists(e, "DEFAULT.PAL"))
+  if (e.files.FileExists("DEFAULT.PAL"))
     LoadPalette(e, "DEFAULT.PAL");
   else
     ShowDefaultPalette(e);
@@ -42,7 +43,8 @@ void StartEditor(Editor& e, const CommandLine& commandLine) {
   InitEditor(e);
   // The cursor is at (0, 0), so the file replaces the picture and sets its size. A name that
   // is not there yet stays in FileName for the first save.
-  if (!e.FileName.empty() && FileExists(e, e.FileName)) LoadPicture(e, e.FileName, false, false);
+  if (!e.FileName.empty() && e.files.FileExists(e.FileName))
+    LoadPicture(e, e.FileName, false, false);
   // What the run starts with is what its files hold: nothing is unsaved yet.
   MarkPictureSaved(e);
   MarkPaletteSaved(e);
