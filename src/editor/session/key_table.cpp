@@ -150,15 +150,6 @@ constexpr bool EachKeyOnce(const std::array<KeyRow, N>& rows) {
 static_assert(EachKeyOnce(CharacterRows), "a character key is listed twice");
 static_assert(EachKeyOnce(ExtendedRows), "an extended key is listed twice");
 
-template <size_t N>
-constexpr bool EachRowRuns(const std::array<KeyRow, N>& rows) {
-  for (const KeyRow& row : rows)
-    if (row.command == nullptr) return false;
-  return true;
-}
-static_assert(EachRowRuns(CharacterRows), "a character key has no command");
-static_assert(EachRowRuns(ExtendedRows), "an extended key has no command");
-
 constexpr const KeyRow* Find(std::span<const KeyRow> rows, uint8_t code) {
   for (const KeyRow& row : rows)
     if (row.code == code) return &row;
@@ -173,7 +164,7 @@ constexpr const KeyRow* RowFor(uint8_t keyChar, uint8_t keyScan) {
 
 constexpr bool Runs(KeyPair key, Command command) {
   const KeyRow* row = RowFor(key.ch, key.scan);
-  return row && row->command == command;
+  return row && &row->command == command;
 }
 static_assert(Runs(click_key::PutDot, PutDot), "a click on a cell must put a dot");
 static_assert(Runs(click_key::ShadeDown, ShadeDown), "a Shift right-drag must shade down");

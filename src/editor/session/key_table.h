@@ -22,8 +22,8 @@ enum class Refresh : uint8_t {
 using Command = void (*)(Editor&);
 
 struct KeyRow {
-  uint8_t code;  // upper-cased character, or scan code
-  Command command;
+  uint8_t code;                // upper-cased character, or scan code
+  void (&command)(Editor& e);  // a reference, so no row can be written without a command
   Refresh refresh;
 };
 

@@ -150,11 +150,12 @@ TEST_F(LoopTest, QueuedScrollsEndWithTheGridShowingTheNewView) {
   }
 }
 
-// That every row has a command and no key is listed twice, key_table.cpp checks as it compiles.
+// That no key is listed twice key_table.cpp checks as it compiles; a row cannot be written
+// without a command.
 TEST(KeyTable, FindsCharactersWhateverTheirCaseAndNothingForAKeyWithoutACommand) {
   const KeyRow* row = FindKeyRow('X', scan::X);
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->command, PutDot);
+  EXPECT_EQ(&row->command, &PutDot);
   EXPECT_EQ(FindKeyRow('x', scan::X), row);
   EXPECT_EQ(FindKeyRow(0, scan::F6), nullptr) << "F6 has no command";
 }
