@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/command_line.h"
 #include "editor/core/editor.h"
-#include "editor/core/editor_loop.h"
-#include "editor/core/startup.h"
 #include "editor/device/host.h"
 #include "editor/files/recovery_record.h"
+#include "editor/session/command_line.h"
+#include "editor/session/editor_loop.h"
+#include "editor/session/startup.h"
 #include "host/files/dos_file_service.h"
 #include "host/png/png_image_formats.h"
 #include "host/png/png_writer.h"

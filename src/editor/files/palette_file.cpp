@@ -3,9 +3,9 @@
 #include "dosfs/file_service.h"
 #include "editor/core/editor.h"
 #include "editor/core/saved_content.h"
-#include "editor/core/utf8_text.h"
 #include "editor/files/read_padded.h"
 #include "editor/files/save_guard.h"
+#include "editor/text/utf8_text.h"
 
 namespace zorva {
 
@@ -47,7 +47,7 @@ void SavePalette(Editor& e, std::string_view name) {
   RememberName(e, name);
   // A palette file is raw bytes: it never replaces a picture of another program (a PNG the
   // picture was loaded from, say), as a picture save never does.
-  if (WouldReplaceForeignFile(e, name, false)) {
+  if (WouldReplaceForeignFile(e.files, name, false)) {
     e.PaletteFileError = true;
     return;
   }

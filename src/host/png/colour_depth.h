@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 
 namespace zorva {
 
