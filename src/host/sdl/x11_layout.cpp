@@ -73,12 +73,11 @@ std::unique_ptr<X11Layout> X11Layout::ForWindow(SDL_Window* window) {
   Display* display = info.info.x11.display;
   int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
   if (!XkbQueryExtension(display, &opcode, &event, &error, &major, &minor)) return nullptr;
-  std::unique_ptr<X11Layout> layout(new X11Layout(display));
-  layout->Reload();
-  return layout;
+  return std::unique_ptr<X11Layout>(new X11Layout(display));
 }
 
-void X11Layout::Reload() {
+void X11Layout::Load() {
+  loaded_ = true;
   Display* display = static_cast<Display*>(display_);
   keycodes_.fill(0);
   rightAltIsAltGr_ = false;
@@ -98,7 +97,13 @@ void X11Layout::Reload() {
   }
 }
 
-bioskeys::LayoutSymbol X11Layout::Symbol(SDL_Scancode scancode, uint16_t mod) const {
+bool X11Layout::RightAltIsAltGr() {
+  if (!loaded_) Load();
+  return rightAltIsAltGr_;
+}
+
+bioskeys::LayoutSymbol X11Layout::Symbol(SDL_Scancode scancode, uint16_t mod) {
+  if (!loaded_) Load();
   const unsigned keycode = scancode < SDL_NUM_SCANCODES ? keycodes_[scancode] : 0;
   if (keycode == 0 || scancode == SDL_SCANCODE_RALT) return {};
   Display* display = static_cast<Display*>(display_);
@@ -125,8 +130,9 @@ bioskeys::LayoutSymbol X11Layout::Symbol(SDL_Scancode scancode, uint16_t mod) co
 
 #else
 std::unique_ptr<X11Layout> X11Layout::ForWindow(SDL_Window*) { return nullptr; }
-void X11Layout::Reload() {}
-bioskeys::LayoutSymbol X11Layout::Symbol(SDL_Scancode, uint16_t) const { return {}; }
+void X11Layout::Load() {}
+bool X11Layout::RightAltIsAltGr() { return false; }
+bioskeys::LayoutSymbol X11Layout::Symbol(SDL_Scancode, uint16_t) { return {}; }
 #endif
 
 }  // namespace zorva::sdl

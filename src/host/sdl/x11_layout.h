@@ -19,24 +19,27 @@ class X11Layout {
   // a US keyboard.
   static std::unique_ptr<X11Layout> ForWindow(SDL_Window* window);
 
-  // Reads the layout again, after the desktop changed it.
-  void Reload();
+  // The layout is read again at the next key, after the desktop changed it.
+  void Reload() { loaded_ = false; }
 
   // True when right Alt is the layout's AltGr (ISO_Level3_Shift or Mode_switch), not an Alt.
-  bool RightAltIsAltGr() const { return rightAltIsAltGr_; }
+  bool RightAltIsAltGr();
 
   // What the layout types on the key at this position with these modifiers (Shift, Caps Lock,
   // Num Lock and AltGr choose the level; Ctrl and Alt do not). Nothing for keys whose
   // characters do not follow the layout.
-  bioskeys::LayoutSymbol Symbol(SDL_Scancode scancode, uint16_t mod) const;
+  bioskeys::LayoutSymbol Symbol(SDL_Scancode scancode, uint16_t mod);
 
  private:
   explicit X11Layout(void* display) : display_(display) {}
+  // Read at the first key rather than at the start, which it would slow by some milliseconds.
+  void Load();
 
   void* display_;  // Xlib's Display, kept out of this header with Xlib's macros
   std::array<uint8_t, SDL_NUM_SCANCODES> keycodes_{};  // X keycode per position, 0: none
   unsigned level3Mask_ = 0, numLockMask_ = 0;
   bool rightAltIsAltGr_ = false;
+  bool loaded_ = false;
 };
 
 }  // namespace zorva::sdl
