@@ -106,7 +106,7 @@ std::optional<uint8_t> Cp437Code(char32_t c) {
 }
 
 std::optional<zorva::KeyPair> LayoutKeyboard::Press(PcKey key, Modifiers m, LayoutSymbol typed) {
-  if (!FollowsLayout(key) || m.alt) {
+  if (!FollowsLayout(key) || m.alt || typed.kind == LayoutSymbol::Kind::Unknown) {
     const std::optional<zorva::KeyPair> pair = BiosPair(key, m);
     // A key that gives nothing (a modifier on its own) leaves the accent waiting.
     if (pair) pending_.reset();
@@ -125,6 +125,7 @@ std::optional<zorva::KeyPair> LayoutKeyboard::Press(PcKey key, Modifiers m, Layo
   }
   switch (typed.kind) {
     case LayoutSymbol::Kind::Nothing:
+    case LayoutSymbol::Kind::Unknown:
       return std::nullopt;
     case LayoutSymbol::Kind::Dead:
       if (accent == typed.accent) {

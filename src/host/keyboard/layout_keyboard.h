@@ -16,15 +16,17 @@ namespace bioskeys {
 enum class Accent : uint8_t { Grave, Acute, Circumflex, Tilde, Diaeresis, Ring, Cedilla, Other };
 
 // What the layout makes of a key at the level its modifiers select (Shift, AltGr, Caps Lock
-// already applied; Ctrl and Alt not).
+// already applied; Ctrl and Alt not). Unknown: the layout does not say (a key the window
+// system does not name), and the key types as on a US keyboard.
 struct LayoutSymbol {
-  enum class Kind : uint8_t { Nothing, Character, Dead };
+  enum class Kind : uint8_t { Nothing, Character, Dead, Unknown };
   Kind kind = Kind::Nothing;
   char32_t character = 0;         // Character: the Unicode character typed
   Accent accent = Accent::Other;  // Dead: the accent it puts on the next key
 
   static LayoutSymbol Char(char32_t c) { return {Kind::Character, c, Accent::Other}; }
   static LayoutSymbol DeadKey(Accent a) { return {Kind::Dead, 0, a}; }
+  static LayoutSymbol UsKey() { return {Kind::Unknown, 0, Accent::Other}; }
 };
 
 // The keys whose characters follow the layout: the digit row, the letter rows with their

@@ -3,6 +3,7 @@
 #include <SDL_syswm.h>
 
 #include <cstring>
+#include <optional>
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/XKBlib.h>
@@ -11,6 +12,7 @@
 #endif
 
 #include "host/keyboard/x_keysyms.h"
+#include "host/sdl/scancode_table.h"
 
 namespace zorva::sdl {
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -104,8 +106,10 @@ bool X11Layout::RightAltIsAltGr() {
 
 bioskeys::LayoutSymbol X11Layout::Symbol(SDL_Scancode scancode, uint16_t mod) {
   if (!loaded_) Load();
-  const unsigned keycode = scancode < SDL_NUM_SCANCODES ? keycodes_[scancode] : 0;
-  if (keycode == 0 || scancode == SDL_SCANCODE_RALT) return {};
+  const std::optional<bioskeys::PcKey> key = PcKeyForScancode(scancode);
+  if (!key || !bioskeys::FollowsLayout(*key)) return {};
+  const unsigned keycode = keycodes_[scancode];
+  if (keycode == 0) return bioskeys::LayoutSymbol::UsKey();
   Display* display = static_cast<Display*>(display_);
   unsigned mods = 0;
   if (mod & KMOD_SHIFT) mods |= ShiftMask;

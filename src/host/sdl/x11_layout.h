@@ -27,7 +27,7 @@ class X11Layout {
 
   // What the layout types on the key at this position with these modifiers (Shift, Caps Lock,
   // Num Lock and AltGr choose the level; Ctrl and Alt do not). Nothing for keys whose
-  // characters do not follow the layout.
+  // characters do not follow the layout; a US key where the server names no such key.
   bioskeys::LayoutSymbol Symbol(SDL_Scancode scancode, uint16_t mod);
 
  private:

@@ -75,6 +75,9 @@ TEST(LayoutKeyboardTest, CharactersFollowTheLayoutScanCodesThePosition) {
       {"the euro sign: no such character in the font",
        {{Key(0x12), kPlain, S::Char(U'€'), kNothing}}},
       {"a level with nothing on it", {{Key(0x10), kPlain, S{}, kNothing}}},
+      {"a key the layout does not know types as on a US keyboard",
+       {{Key(0x10), kShift, S::UsKey(), Pair('Q', 0x10)}}},
+      {"and so does its Ctrl", {{Key(0x10), kCtrl, S::UsKey(), Pair(0x11, 0x10)}}},
   });
 }
 
