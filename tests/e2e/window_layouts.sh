@@ -28,7 +28,7 @@ start_x_server
 
 # X keycodes (evdev) of the keys used, named by where a US keyboard has them.
 declare -A kc=([1]=10 [3]=12 [4]=13 [7]=16 [0]=19 [equals]=21 [q]=24 [w]=25 [e]=26 [y]=29
-  [lbracket]=34 [a]=38 [semicolon]=47 [backslash]=51 [z]=52 [x]=53 [m]=58 [period]=60
+  [lbracket]=34 [a]=38 [d]=40 [semicolon]=47 [backslash]=51 [z]=52 [x]=53 [m]=58 [period]=60
   [slash]=61 [enter]=36 [lctrl]=37 [lshift]=50 [lalt]=64 [altgr]=108)
 
 use_layout() {
@@ -40,7 +40,8 @@ use_layout() {
 # then the keys as "script line|xdotool arguments" and the quit question's no and yes keys.
 run_layout() {
   local layout=$1 when=$2 no_key=$3 yes_key=$4 file=$5; shift 5
-  rm -rf "$work/window" "$work/script" "$work/ready" && mkdir "$work/window" "$work/script"
+  # The prompt's name has a directory part, to type "/" there too.
+  rm -rf "$work/window" "$work/ready" && mkdir -p "$work/window/D"
   [ "$when" = before ] && use_layout "$layout"
   cd "$work/window"
   ZORVA_READY_FILE="$work/ready" "$zorva" >"$work/zorva.out" 2>"$work/zorva.err" &
@@ -67,7 +68,8 @@ run_layout() {
   script_shot() {  # script_shot NAME extra-lines...
     local name=$1; shift
     printf '%s\n' "${script[@]}" "$@" >"$work/$name.txt"
-    (cd "$work/script" && rm -f ./* && "$zorva" --script "$work/$name.txt" --screenshot "$work/$name.png") ||
+    rm -rf "$work/script" && mkdir -p "$work/script/D"
+    (cd "$work/script" && "$zorva" --script "$work/$name.txt" --screenshot "$work/$name.png") ||
       fail "script mode failed"
   }
   script_shot question Esc
@@ -93,7 +95,7 @@ run_layout() {
     keep "window and script screens differ in $differing pixels at the quit question"
 
   # The saved files have the layout's characters in their name, and the script's bytes.
-  [ -f "$work/window/$file" ] || keep "no file $file; the window saved: $(ls "$work/window")"
+  [ -f "$work/window/$file" ] || keep "no file $file; the window saved: $(ls -R "$work/window")"
   for f in "$file" "$file.\$"; do
     cmp -s "$work/window/$f" "$work/script/$f" || keep "$f differs from script mode's"
   done
@@ -114,12 +116,12 @@ run_layout() {
 key() { echo "key --delay 5 ${kc[$1]}"; }
 with() { echo "keydown ${kc[$1]} key --delay 5 ${kc[$2]} keyup ${kc[$1]}"; }
 
-# French: the file name AQZWM@#ê through the keys labelled so (ê is ^ then e), the prompt ended
+# French: the file name D/AQZWM@#ê through the keys labelled so (ê is ^ then e), the prompt ended
 # by Ctrl+M; then W on its own key (where US has Z) toggles the default palette and back while
 # Z (US W) does nothing, M (US ;) remaps; AltGr+à is @, AltGr+" is #, Shift+: is /; Alt+& and
 # Alt+' are Alt+1 and Alt+4, and AltGr+à again is @, not Alt+0.
-run_layout fr before "${kc[w]}" "${kc[y]}" 'AQZWM@#ê' \
-  "F4|key --delay 5 F4" \
+run_layout fr before "${kc[w]}" "${kc[y]}" 'D/AQZWM@#ê' \
+  "F4|key --delay 5 F4" "d|$(key d)" "/|$(with lshift period)" \
   "a|$(key q)" "q|$(key a)" "z|$(key w)" "w|$(key z)" "m|$(key semicolon)" \
   "@|$(with altgr 0)" "#|$(with altgr 3)" "pair 0x88 0x12|$(key lbracket) $(key e)" \
   "Ctrl+m|$(with lctrl semicolon)" \
@@ -128,10 +130,10 @@ run_layout fr before "${kc[w]}" "${kc[y]}" 'AQZWM@#ê' \
   "#|$(with altgr 3)" "/|$(with lshift period)" "Alt+1|$(with lalt 1)" "Alt+4|$(with lalt 4)" \
   "@|$(with altgr 0)"
 
-# German, switched to while zorva runs: ZYQ@#é (Z on US Y, Y on US Z, AltGr+Q is @, # left of
+# German, switched to while zorva runs: D/ZYQ@#é (Z on US Y, Y on US Z, AltGr+Q is @, # left of
 # Enter, acute then e); then @ and #, / as Shift+7, and - where US has /.
-run_layout de running "${kc[y]}" "${kc[z]}" 'ZYQ@#é' \
-  "F4|key --delay 5 F4" \
+run_layout de running "${kc[y]}" "${kc[z]}" 'D/ZYQ@#é' \
+  "F4|key --delay 5 F4" "d|$(key d)" "/|$(with lshift 7)" \
   "z|$(key y)" "y|$(key z)" "q|$(key q)" "@|$(with altgr q)" "#|$(key backslash)" \
   "pair 0x82 0x12|$(key equals) $(key e)" "Enter|key --delay 5 ${kc[enter]}" \
   "Right|key --delay 5 Right" "x|$(key x)" "@|$(with altgr q)" "Down|key --delay 5 Down" \
