@@ -158,5 +158,19 @@ TEST_F(MouseStrokes, AStrokeFollowsThePointerOffThePictureAndBack) {
   EXPECT_EQ(CellsNotBase(), expected);
 }
 
+// In the palette editor a click on the picture only moves the cursor (its dot key means nothing
+// there), and so does every cell a stroke passes.
+TEST_F(MouseStrokes, InThePaletteEditorAStrokeOnlyMovesTheCursor) {
+  BigPicture(5);
+  Key(ch::Tab, scan::Tab);
+  const GridCell a{2, 2}, b{40, 20};
+  At(a, true);
+  At(b, true);
+  EXPECT_FALSE(RunUntilInputEnds());
+  EXPECT_EQ(CellsNotBase(), std::set<GridCell>{});
+  EXPECT_EQ(e().CursorX, b.first);
+  EXPECT_EQ(e().CursorY, b.second);
+}
+
 }  // namespace
 }  // namespace zorva::testing
