@@ -36,6 +36,13 @@ struct BlockRect {
 inline constexpr size_t MaxFileName = 4095;
 inline constexpr size_t MaxPendingKeys = 255;
 
+// Where the left button's stroke was last seen, in picture cells (also beside the picture), so
+// that the next reading fills the cells between the two. Not held while the button is up.
+struct StrokeEnd {
+  bool held = false;
+  int x = 0, y = 0;
+};
+
 // The pointer the wait draws: what it covers, saved so it can be put back.
 struct MouseCross {
   bool drawn = false;
@@ -120,6 +127,7 @@ struct InputState {
   int MouseX = 0, MouseY = 0;
   bool LeftButton = false, RightButton = false;
   MouseCross Cross;
+  StrokeEnd Stroke;
   // What a click means is the session's (session/mouse_clicks.h), which start-up puts here:
   // the device layer, which waits, knows nothing of cells and colours. Null: the wait shows
   // the pointer and nothing more.

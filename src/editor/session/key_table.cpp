@@ -175,6 +175,11 @@ static_assert(Runs(click_key::RemapToCube, RemapToCube),
               "a right-Shift left-drag must remap to the cube");
 static_assert(Runs(click_key::OpenPaletteEditor, OpenPaletteEditor),
               "a colour pick must pass through the palette editor");
+// A stroke carries these out on the cells it passes between two readings, outside a turn of
+// the loop, and has the grid redrawn: a refresh of their own would be left out.
+static_assert(RowFor(click_key::PutDot.ch, click_key::PutDot.scan)->refresh == Refresh::None &&
+                  RowFor(click_key::ShadeUp.ch, click_key::ShadeUp.scan)->refresh == Refresh::None,
+              "a stroke's keys must need no refresh beyond the grid");
 
 }  // namespace
 

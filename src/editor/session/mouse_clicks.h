@@ -13,6 +13,10 @@ namespace zorva {
 // hands it on. A Shift drag stands for its key only on a cell other than the cursor's, which is
 // the cell the wait began on (the cursor moves in a wait only with a queued key, and that ends
 // the wait); once the buttons were let go in the wait (releasedInWait), any cell counts.
+// With the left button held the readings make a stroke, until the button is let go or it picks
+// a colour: a dot, or the left Shift key's shade step, goes to every cell on the line between
+// two readings, each once; the remaps and shades of right Shift and the right button go only
+// to the cells read.
 void HandleMouse(Editor& e, bool releasedInWait);
 
 }  // namespace zorva
