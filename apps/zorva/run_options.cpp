@@ -35,19 +35,22 @@ const char* const RunOptionsHelp =
     "  --write-palette FILE.PAL  with --from-png: also write the palette (an indexed PNG's own,\n"
     "                       else the one its colours were matched to)\n"
     "  --transparent-zero   with --to-png: colour 0 is transparent in the PNG\n"
+    "An indexed PNG keeps its colour indices; other PNGs take the nearest palette colours, and\n"
+    "pixels less than half opaque become colour 0.\n"
+    "The editor opens a PNG the same way (an indexed one with its palette) and saves a picture\n"
+    "named *.png as an indexed PNG; it neither opens nor saves over another program's file.\n"
+    "\n"
+    "Converting a palette file (exit codes as above):\n"
     "  zorva --convert-palette IN OUT     a palette file in another format\n"
     "  --format=FORMAT      with --convert-palette: write FORMAT (raw, jasc, gimp, act or hex)\n"
     "                       instead of the one OUT's extension says\n"
-    "An indexed PNG keeps its colour indices; other PNGs take the nearest palette colours, and\n"
-    "pixels less than half opaque become colour 0.\n"
     "Palettes of other programs are read wherever a palette is (Shift-F9, DEFAULT.PAL,\n"
     "--palette): GIMP (.gpl), JASC-PAL (.pal), Adobe colour tables (.act) and hex lists\n"
     "(.hex, one RRGGBB a line), told by their content (an .act file by its name). A palette\n"
     "of fewer than 256 colours sets those and leaves the rest; 8-bit values are narrowed to\n"
     "the palette's 6 bits. Shift-F10, --write-palette and --convert-palette write GIMP, Adobe\n"
-    "or hex for a name ending in .gpl, .act or .hex, and the raw 768 bytes for any other.\n"
-    "The editor opens a PNG the same way (an indexed one with its palette) and saves a picture\n"
-    "named *.png as an indexed PNG; it neither opens nor saves over another program's file.\n";
+    "or hex for a name ending in .gpl, .act or .hex, and the raw 768 bytes for any other;\n"
+    "JASC, which shares .pal with the raw file, only with --convert-palette --format=jasc.\n";
 
 namespace {
 
