@@ -4,7 +4,6 @@
 #include <string>
 
 #include "palette_files/act_palette.h"
-#include "palette_files/colour_depth.h"
 #include "palette_files/gimp_palette.h"
 #include "palette_files/hex_palette.h"
 #include "palette_files/jasc_palette.h"
@@ -65,14 +64,6 @@ PaletteParse ParsePalette(std::span<const uint8_t> bytes, std::string_view name)
       return ParseHexPalette(AsText(bytes));
   }
   return {};
-}
-
-std::vector<Rgb> SixBitColours(const PaletteColours& palette) {
-  if (!palette.eightBit) return palette.colours;
-  std::vector<Rgb> colours;
-  for (const Rgb& c : palette.colours)
-    colours.push_back({Narrow8To6(c.red), Narrow8To6(c.green), Narrow8To6(c.blue)});
-  return colours;
 }
 
 }  // namespace zorva
