@@ -18,11 +18,11 @@
 #include <thread>
 #include <vector>
 
-#include "editor/core/command_line.h"
 #include "editor/core/editor.h"
-#include "editor/core/editor_loop.h"
-#include "editor/core/startup.h"
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
+#include "editor/session/command_line.h"
+#include "editor/session/editor_loop.h"
+#include "editor/session/startup.h"
 #include "host/files/dos_file_service.h"
 #include "host/sdl/frame_presenter.h"
 #include "host/sdl/frame_scaler.h"

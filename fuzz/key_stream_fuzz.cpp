@@ -15,10 +15,10 @@
 
 #include "../tests/support/memory_files.h"
 #include "../tests/support/test_host.h"
-#include "editor/core/command_line.h"
 #include "editor/core/editor.h"
-#include "editor/core/editor_loop.h"
-#include "editor/core/startup.h"
+#include "editor/session/command_line.h"
+#include "editor/session/editor_loop.h"
+#include "editor/session/startup.h"
 #include "fuzz_check.h"
 
 using fuzz::Check;

@@ -10,12 +10,12 @@
 
 #include "../tests/support/memory_files.h"
 #include "../tests/support/test_host.h"
-#include "editor/core/byte_record.h"
 #include "editor/core/editor.h"
-#include "editor/core/editor_loop.h"
-#include "editor/core/startup.h"
 #include "editor/device/scan_codes.h"
+#include "editor/files/byte_record.h"
 #include "editor/files/recovery_record.h"
+#include "editor/session/editor_loop.h"
+#include "editor/session/startup.h"
 #include "fuzz_check.h"
 
 using fuzz::Check;

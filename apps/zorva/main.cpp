@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/command_line.h"
 #include "editor/core/editor.h"
-#include "editor/core/editor_loop.h"
-#include "editor/core/startup.h"
 #include "editor/device/host.h"
 #include "editor/files/recovery_record.h"
+#include "editor/session/command_line.h"
+#include "editor/session/editor_loop.h"
+#include "editor/session/startup.h"
 #include "host/files/dos_file_service.h"
 #include "host/png/png_image_formats.h"
 #include "host/png/png_writer.h"
@@ -88,9 +88,9 @@ bool RecordIsSound(const RecordToRecover& record) {
 #endif
 
 int RunScript(const RunOptions& options, const CommandLine& cl) {
-  std::string text, error;
-  if (!script::ReadScriptFile(options.scriptFile, &text, &error)) {
-    std::cerr << "zorva: " << error << "\n";
+  std::string text, readError;
+  if (!script::ReadScriptFile(options.scriptFile, &text, &readError)) {
+    std::cerr << "zorva: " << readError << "\n";
     return 2;
   }
   script::ParseResult parsed = script::ParseScript(text);
@@ -102,9 +102,9 @@ int RunScript(const RunOptions& options, const CommandLine& cl) {
   // The screenshot is created before the run, so a path that cannot be written is found by a
   // real attempt before anything happens; it appears under its name only when complete.
   std::unique_ptr<dosfs::OutputFile> shot;
-  const auto shotFailed = [&](int error) {
+  const auto shotFailed = [&](int why) {
     std::cerr << "zorva: cannot write screenshot " << options.screenshot << ": "
-              << dosfs::ErrorMeaning(error) << "\n";
+              << dosfs::ErrorMeaning(why) << "\n";
     return 2;
   };
   if (!options.screenshot.empty()) {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "editor/core/printable_text.h"
+#include "editor/text/printable_text.h"
 
 namespace {
 

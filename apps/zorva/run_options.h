@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/core/command_line.h"
+#include "editor/session/command_line.h"
 
 // A conversion run instead of the editor: the two file names are the arguments left over.
 enum class Conversion { None, ToPng, FromPng, Palette };

@@ -58,7 +58,7 @@ std::string ByteCount(uint64_t bytes) {
     std::snprintf(text, sizeof text, "%llu bytes", static_cast<unsigned long long>(bytes));
   } else {
     const char* units[] = {"KiB", "MiB", "GiB", "TiB"};
-    double v = bytes / 1024.0;
+    double v = static_cast<double>(bytes) / 1024.0;
     int u = 0;
     while (v >= 1024 && u < 3) {
       v /= 1024;

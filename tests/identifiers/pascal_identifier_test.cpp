@@ -46,8 +46,8 @@ TEST(PascalIdentifier, ValidNamesKeepTheirBytesOthersBecomeValid) {
 TEST(PascalIdentifier, EveryByteGivesAValidIdentifierAtEveryPlace) {
   for (int b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
-    for (const std::string& name : {std::string(1, c), "A" + std::string(1, c) + "B",
-                                    std::string(1, c) + "in", "_" + std::string(1, c)}) {
+    for (const std::string& name : {std::string{c}, std::string{'A', c, 'B'},
+                                    std::string{c, 'i', 'n'}, std::string{'_', c}}) {
       const std::string id = PascalIdentifier(name);
       EXPECT_TRUE(IsValidIdentifier(id)) << "byte " << b << " gives " << id;
     }

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 
 namespace zorva {
 namespace {

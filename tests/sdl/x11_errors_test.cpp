@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 #include "host/sdl/sdl_host.h"
 #include "support/temp_dir.h"
 #include "support/xvfb_server.h"

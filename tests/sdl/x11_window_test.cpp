@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 #include "host/sdl/app_icon.h"
 #include "host/sdl/sdl_host.h"
 #include "support/temp_dir.h"

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "editor/core/command_line.h"
 #include "editor/core/editor.h"
-#include "editor/core/editor_loop.h"
-#include "editor/core/startup.h"
 #include "editor/device/scan_codes.h"
 #include "editor/device/text.h"
+#include "editor/session/command_line.h"
+#include "editor/session/editor_loop.h"
+#include "editor/session/startup.h"
 #include "support/memory_files.h"
 #include "support/screen_match.h"
 #include "support/test_host.h"
@@ -61,8 +61,9 @@ class EditorTest : public ::testing::Test {
   // Whether text drawn at (x, y) in the text colour on colour 0 is what the screen shows; when
   // not, where the screens differ (see SameScreen).
   ::testing::AssertionResult ShowsText(int x, int y, const std::string& text) {
-    return SameScreen(editor->vga,
-                      DrawnOver([&](Editor& ed) { DrawText(ed, x, y, text, ed.TextColour, 0); }));
+    return SameScreen(editor->vga, DrawnOver([&](Editor& ed) {
+                        DrawText(ed.vga, x, y, text, ed.TextColour, 0);
+                      }));
   }
 
   TestHost host;

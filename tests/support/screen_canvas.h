@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/core/vga.h"
 #include "editor/device/font.h"
-#include "editor/device/vga.h"
 #include "support/screen_match.h"
 
 namespace zorva::testing {

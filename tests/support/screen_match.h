@@ -14,7 +14,7 @@
 #include <filesystem>
 
 #include "editor/core/picture.h"
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 
 namespace zorva::testing {
 

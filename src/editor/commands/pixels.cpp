@@ -1,5 +1,7 @@
 #include "editor/commands/pixels.h"
 
+#include "editor/commands/shade_step.h"
+
 namespace zorva {
 
 namespace {
@@ -12,16 +14,9 @@ void RemoveDot(Editor& e) { UnderCursor(e) = e.BackColour; }
 
 void PickBackground(Editor& e) { e.BackColour = UnderCursor(e); }
 
-// Shades never leave their group of eight.
-void ShadeDown(Editor& e) {
-  uint8_t& p = UnderCursor(e);
-  if (p % 8 > 0) --p;
-}
+void ShadeDown(Editor& e) { UnderCursor(e) = ShadeStep(UnderCursor(e), Shade::Darker); }
 
-void ShadeUp(Editor& e) {
-  uint8_t& p = UnderCursor(e);
-  if (p % 8 < 7) ++p;
-}
+void ShadeUp(Editor& e) { UnderCursor(e) = ShadeStep(UnderCursor(e), Shade::Lighter); }
 
 // Both lines cover the whole buffer, also beyond the picture, so they show if it grows.
 void RowLine(Editor& e) {

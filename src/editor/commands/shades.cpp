@@ -1,19 +1,16 @@
 #include "editor/commands/shades.h"
 
+#include "editor/commands/shade_step.h"
 #include "editor/core/undo.h"
 
 namespace zorva {
 
 void LighterBlock(Editor& e) {
-  ChangeBlock(e, [](int, int, uint8_t& p) {
-    if (p % 8 != 7) ++p;
-  });
+  ChangeBlock(e, [](int, int, uint8_t& p) { p = ShadeStep(p, Shade::Lighter); });
 }
 
 void DarkerBlock(Editor& e) {
-  ChangeBlock(e, [](int, int, uint8_t& p) {
-    if (p % 8 != 0) --p;
-  });
+  ChangeBlock(e, [](int, int, uint8_t& p) { p = ShadeStep(p, Shade::Darker); });
 }
 
 void MoveColourGroup(Editor& e) {

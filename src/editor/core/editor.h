@@ -10,7 +10,7 @@
 #include <string>
 
 #include "editor/core/picture.h"
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 
 namespace dosfs {
 class FileService;
@@ -21,6 +21,11 @@ namespace zorva {
 class Host;
 struct PaletteEditorCall;
 class ImageFormats;
+struct Editor;
+
+// What the mouse means to the editor: the input wait calls it with each reading of the mouse,
+// telling whether the buttons were let go since the wait began.
+using MouseHandler = void (*)(Editor& e, bool releasedInWait);
 
 struct BlockRect {
   int16_t Left = 0, Top = 0, Right = 0, Bottom = 0;
@@ -119,17 +124,20 @@ struct InputState {
   int MouseX = 0, MouseY = 0;
   bool LeftButton = false, RightButton = false;
   MouseCross Cross;
+  // What a click means is the session's (session/mouse_clicks.h), which start-up puts here:
+  // the device layer, which waits, knows nothing of cells and colours. Null: the wait shows
+  // the pointer and nothing more.
+  MouseHandler OnMouse = nullptr;
 };
 
 // The PC the editor runs on: the host's services, the file service, the emulated VGA, and
-// the text drawing's state.
+// where the help screen's text goes next.
 struct DeviceState {
   DeviceState(Host& h, dosfs::FileService& f) : host(h), files(f) {}
   Host& host;
   dosfs::FileService& files;
   const ImageFormats* imageFormats = nullptr;  // PNG reading and writing; none: no PNG at all
   Vga vga;
-  int16_t CharAdvance = 8;
   int16_t HelpX = 0, HelpY = 0;
 };
 

@@ -8,11 +8,11 @@
 namespace zorva {
 
 // The picture as it is now is what its file holds (it was just saved or loaded whole).
-void MarkPictureSaved(Editor& e);
+void MarkPictureSaved(Document& doc);
 // The palette as it is now is what a palette file holds.
 void MarkPaletteSaved(Editor& e);
 
-bool PictureUnsaved(const Editor& e);
+bool PictureUnsaved(const Document& doc);
 bool PaletteUnsaved(const Editor& e);
 inline bool HasUnsavedWork(const Editor& e) { return PictureUnsaved(e) || PaletteUnsaved(e); }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editor/core/utf8_text.h"
+#include "editor/text/utf8_text.h"
 
 namespace zorva {
 

@@ -1,10 +1,10 @@
 #include "editor/device/line_input.h"
 
-#include "editor/core/utf8_text.h"
 #include "editor/device/cp437.h"
 #include "editor/device/keyboard.h"
 #include "editor/device/scan_codes.h"
 #include "editor/device/text.h"
+#include "editor/text/utf8_text.h"
 
 namespace zorva {
 
@@ -20,7 +20,7 @@ std::string ReadLine(Editor& e, int x, int y, int fieldLength, std::string_view 
   for (;;) {
     std::string shown = Cp437FromUtf8(Utf8Suffix(s, fieldLength)) + std::string(CursorAndErase);
     shown.resize(std::min<size_t>(shown.size(), fieldLength + 1));
-    DrawText(e, x, y, shown, e.TextColour, 0);
+    DrawText(e.vga, x, y, shown, e.TextColour, 0);
     GetCommandKey(e, false);
     const uint8_t c = e.KeyChar;
     if (c == Backspace) {

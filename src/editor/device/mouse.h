@@ -1,5 +1,6 @@
-// The mouse: read while the editor waits for a key, drawn as the editor's own cross, and
-// turned into cursor moves, colour picks and synthetic key pairs.
+// The mouse as a device: reset once, read while the editor waits for a command key, and drawn
+// as the editor's own cross. What a click means (a cursor move, a colour pick, a key) is not the
+// device's to know: the wait hands each reading to the editor's OnMouse.
 #pragma once
 
 #include "editor/core/editor.h"
@@ -10,6 +11,9 @@ void ResetMouse(Editor& e);
 void ReadMouse(Editor& e);
 void DrawMouseCross(Editor& e);
 void EraseMouseCross(Editor& e);
+// Returns once a key is waiting or a pair is queued. With a mouse, each pass reads it, draws the
+// cross, hands the reading to OnMouse, waits for the next frame (50 ms once a pair is queued,
+// which ends the wait) and erases the cross again.
 void WaitForInput(Editor& e);
 
 }  // namespace zorva

@@ -4,20 +4,20 @@
 
 namespace zorva {
 
-void DrawText(Editor& e, int x, int y, std::string_view text, uint8_t foreground,
-              uint8_t background) {
+void DrawText(Vga& vga, int x, int y, std::string_view text, uint8_t foreground, uint8_t background,
+              int advance) {
   for (unsigned char c : text) {
     for (int r = 0; r < 8; ++r) {
       uint8_t bits = BuiltInFont[c * GlyphBytes + r];
-      for (int k = 0; k < e.CharAdvance; ++k) {
+      for (int k = 0; k < advance; ++k) {
         if (bits & 0x80)
-          e.vga.PutPixel(x + k, y + r, foreground);
+          vga.PutPixel(x + k, y + r, foreground);
         else if (background != Transparent)
-          e.vga.PutPixel(x + k, y + r, background);
+          vga.PutPixel(x + k, y + r, background);
         bits = static_cast<uint8_t>(bits << 1);
       }
     }
-    x += e.CharAdvance;
+    x += advance;
   }
 }
 
@@ -32,7 +32,7 @@ void DrawHelpText(Editor& e, std::string_view text) {
       e.HelpY = static_cast<int16_t>(e.HelpY + 8);
       e.HelpX = 0;
     } else {
-      DrawText(e, e.HelpX, e.HelpY, std::string_view(reinterpret_cast<const char*>(&c), 1),
+      DrawText(e.vga, e.HelpX, e.HelpY, std::string_view(reinterpret_cast<const char*>(&c), 1),
                e.TextColour, 0);
       int step = 6;
       if (c == 'm' || c == 'w') step = 7;

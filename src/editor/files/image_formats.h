@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 
 namespace zorva {
 

@@ -26,7 +26,7 @@ void PaletteFlow(Editor& e, bool load) {
     LoadPalette(e, name);
   else
     SavePalette(e, name);
-  ClearInfoLine(e);
+  ClearInfoLine(e.vga);
   if (e.PaletteFileError) {
     ShowPrompt(e, load ? "ERROR: CANNOT LOAD FILE" : "ERROR: CANNOT WRITE FILE");
     GetCommandKey(e, false);  // consumed, not carried out

@@ -3,9 +3,9 @@
 #include "dosfs/file_service.h"
 #include "editor/core/editor.h"
 #include "editor/core/saved_content.h"
-#include "editor/core/utf8_text.h"
 #include "editor/files/palette_save_guard.h"
 #include "editor/files/save_guard.h"
+#include "editor/text/utf8_text.h"
 #include "palette_files/palette_file_io.h"
 #include "palette_files/palette_writing.h"
 
@@ -49,7 +49,8 @@ void SavePalette(Editor& e, std::string_view name) {
   // A palette file never replaces a picture of another program (a PNG the picture was loaded
   // from, say), as a picture save never does, nor another program's palette in a format other
   // than the one it writes.
-  if (WouldReplaceForeignFile(e, name, false) || WouldReplaceOtherPalette(e, name, format)) {
+  if (WouldReplaceForeignFile(e.files, name, false) ||
+      WouldReplaceOtherPalette(e.files, name, format)) {
     e.PaletteFileError = true;
     return;
   }

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "dosfs/file_service.h"
-#include "editor/core/editor.h"
 #include "editor/files/read_padded.h"
 #include "palette_files/palette_reading.h"
 
 namespace zorva {
 
-bool WouldReplaceOtherPalette(Editor& e, std::string_view name, PaletteFormat writing) {
+bool WouldReplaceOtherPalette(dosfs::FileService& files, std::string_view name,
+                              PaletteFormat writing) {
   int error = dosfs::error::None;
-  std::unique_ptr<dosfs::InputFile> file = e.files.OpenRead(name, &error);
+  std::unique_ptr<dosfs::InputFile> file = files.OpenRead(name, &error);
   if (!file) return false;
   const std::optional<std::vector<uint8_t>> start = ReadAtMost(*file, LargestPaletteFile + 1);
   if (!start) return false;

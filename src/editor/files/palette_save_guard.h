@@ -7,14 +7,17 @@
 
 #include "palette_files/palette_format.h"
 
-namespace zorva {
+namespace dosfs {
+class FileService;
+}
 
-struct Editor;
+namespace zorva {
 
 // Whether the file under this name is a palette of another format than `writing` (a GIMP,
 // JASC, Adobe or hex palette, told as a load tells it). A raw palette, or any file that is no
 // palette of another program, may be replaced; so may a missing or unreadable one (creating it
 // decides then).
-bool WouldReplaceOtherPalette(Editor& e, std::string_view name, PaletteFormat writing);
+bool WouldReplaceOtherPalette(dosfs::FileService& files, std::string_view name,
+                              PaletteFormat writing);
 
 }  // namespace zorva

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "dosfs/file_service.h"
 #include "editor/core/undo.h"
 #include "editor/device/keyboard.h"
 #include "editor/device/line_input.h"
@@ -58,8 +59,8 @@ void StepNumberedFile(Editor& e, int step) {
   const int n = series->number;
   if (!(step < 0 && n == 0)) {
     std::string candidate = series->WithNumber(n + step);
-    if (!FileExists(e, candidate)) candidate = series->WithNumber(0);
-    if (FileExists(e, candidate) && SavePicture(e, e.FileName, FormAssembler)) {
+    if (!e.files.FileExists(candidate)) candidate = series->WithNumber(0);
+    if (e.files.FileExists(candidate) && SavePicture(e, e.FileName, FormAssembler)) {
       SaveUndo(e);
       const int16_t x = e.CursorX, y = e.CursorY;
       e.CursorX = e.CursorY = 0;  // so the loaded picture replaces this one and sets the size

@@ -6,13 +6,13 @@
 #include "dosfs/file_service.h"
 #include "editor/core/editor.h"
 #include "editor/core/saved_content.h"
-#include "editor/core/utf8_text.h"
 #include "editor/device/host.h"
 #include "editor/files/foreign_formats.h"
 #include "editor/files/image_formats.h"
 #include "editor/files/read_padded.h"
 #include "editor/files/save_guard.h"
 #include "editor/files/source_export.h"
+#include "editor/text/utf8_text.h"
 
 namespace zorva {
 
@@ -28,20 +28,20 @@ constexpr size_t LargestPngFile = 64 << 20;
 // fits, so it is clipped at column and row 160 and the size capped at 161. pixel(x, y) is the
 // colour at (x, y) of what is laid.
 template <typename Pixel>
-void LayPicture(Editor& e, int left, int top, int width, int height, Pixel pixel, bool addValues,
-                bool skipZero) {
+void LayPicture(Document& doc, int left, int top, int width, int height, Pixel pixel,
+                bool addValues, bool skipZero) {
   const int rows = std::min(height, MaxSide - top);
   const int columns = std::min(width, MaxSide - left);
   if (left == 0 && top == 0) {
-    e.ImageWidth = static_cast<int16_t>(columns);
-    e.ImageHeight = static_cast<int16_t>(rows);
+    doc.ImageWidth = static_cast<int16_t>(columns);
+    doc.ImageHeight = static_cast<int16_t>(rows);
   } else {
-    e.ImageWidth = std::max<int16_t>(e.ImageWidth, static_cast<int16_t>(left + columns));
-    e.ImageHeight = std::max<int16_t>(e.ImageHeight, static_cast<int16_t>(top + rows));
+    doc.ImageWidth = std::max<int16_t>(doc.ImageWidth, static_cast<int16_t>(left + columns));
+    doc.ImageHeight = std::max<int16_t>(doc.ImageHeight, static_cast<int16_t>(top + rows));
   }
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) {
-      uint8_t& p = e.Image.at(left + x, top + y);
+      uint8_t& p = doc.Image.at(left + x, top + y);
       const uint8_t v = pixel(x, y);
       if (addValues) {
         p = static_cast<uint8_t>(p + v);
@@ -51,7 +51,7 @@ void LayPicture(Editor& e, int left, int top, int width, int height, Pixel pixel
     }
   }
   // Only a load that replaces the whole picture leaves it equal to a file.
-  if (left == 0 && top == 0 && !addValues && !skipZero) MarkPictureSaved(e);
+  if (left == 0 && top == 0 && !addValues && !skipZero) MarkPictureSaved(doc);
 }
 
 // A picture file promises up to 255x255 pixels; only a file that promises none (width or
@@ -110,20 +110,20 @@ std::optional<std::vector<uint8_t>> ReadStart(dosfs::InputFile& file) {
 }
 
 // The pixels a save writes, row by row, and their size: the picture's, within 1..161.
-std::vector<uint8_t> SavedPixels(const Editor& e, int* width, int* height) {
-  *width = std::clamp<int>(e.ImageWidth, 1, MaxSide);
-  *height = std::clamp<int>(e.ImageHeight, 1, MaxSide);
+std::vector<uint8_t> SavedPixels(const Document& doc, int* width, int* height) {
+  *width = std::clamp<int>(doc.ImageWidth, 1, MaxSide);
+  *height = std::clamp<int>(doc.ImageHeight, 1, MaxSide);
   std::vector<uint8_t> pixels;
   pixels.reserve(static_cast<size_t>(*width) * *height);
   for (int y = 0; y < *height; ++y) {
-    for (int x = 0; x < *width; ++x) pixels.push_back(e.Image.at(x, y));
+    for (int x = 0; x < *width; ++x) pixels.push_back(doc.Image.at(x, y));
   }
   return pixels;
 }
 
-std::vector<uint8_t> PictureFileContent(const Editor& e) {
+std::vector<uint8_t> PictureFileContent(const Document& doc) {
   int width = 0, height = 0;
-  const std::vector<uint8_t> pixels = SavedPixels(e, &width, &height);
+  const std::vector<uint8_t> pixels = SavedPixels(doc, &width, &height);
   std::vector<uint8_t> bytes(2 + pixels.size());
   bytes[0] = static_cast<uint8_t>(width);
   bytes[1] = static_cast<uint8_t>(height);
@@ -139,9 +139,10 @@ std::vector<uint8_t> PngContent(const Editor& e) {
   return e.imageFormats->WritePng(width, height, pixels, e.Palette);
 }
 
-bool WriteWhole(Editor& e, std::string_view name, const std::vector<uint8_t>& bytes) {
+bool WriteWhole(dosfs::FileService& files, std::string_view name,
+                const std::vector<uint8_t>& bytes) {
   int error = dosfs::error::None;
-  std::unique_ptr<dosfs::OutputFile> out = e.files.Create(name, &error);
+  std::unique_ptr<dosfs::OutputFile> out = files.Create(name, &error);
   return out && out->Write(bytes.data(), bytes.size()) && out->Commit();
 }
 
@@ -153,8 +154,6 @@ void SetFileName(Editor& e, std::string_view name) {
   e.FileName = kept;
   e.host.FileNameChanged(e.FileName);
 }
-
-bool FileExists(Editor& e, std::string_view name) { return e.files.FileExists(name); }
 
 bool IsPngName(std::string_view name) {
   constexpr std::string_view Png = ".png";
@@ -186,19 +185,20 @@ bool LoadPicture(Editor& e, std::string_view name, bool addValues, bool skipZero
 bool SavePicture(Editor& e, std::string_view name, SourceForm form) {
   const bool png = IsPngName(name);
   // Checked before anything is written, so a refused save leaves every file as it was.
-  if (WouldReplaceForeignFile(e, name, png)) return false;
-  if (form != FormNone && WouldReplaceForeignFile(e, SourceFileName(name), false)) return false;
+  if (WouldReplaceForeignFile(e.files, name, png)) return false;
+  if (form != FormNone && WouldReplaceForeignFile(e.files, SourceFileName(name), false))
+    return false;
   const std::vector<uint8_t> bytes = png ? PngContent(e) : PictureFileContent(e);
   if (bytes.empty()) return false;
 
   // The file service replaces the old file only once the new one is complete, so a full disk
   // fails the save and leaves the old picture as it was.
-  if (!WriteWhole(e, name, bytes)) return false;
+  if (!WriteWhole(e.files, name, bytes)) return false;
   MarkPictureSaved(e);
   if (png) MarkPaletteSaved(e);  // the PNG holds the palette too
   // The source text does not depend on the picture file's format: a .png save writes it too.
   if (form == FormNone) return true;
-  return WriteSourceFile(e, name, form);
+  return WriteSourceFile(e.files, e, name, form);
 }
 
 }  // namespace zorva

@@ -18,9 +18,6 @@ struct Editor;
 // it differs from the one before.
 void SetFileName(Editor& e, std::string_view name);
 
-// True when the directory holds an ordinary file of that name; wildcards match any such file.
-bool FileExists(Editor& e, std::string_view name);
-
 // Whether the name ends in ".png", in any case: such a picture is saved as a PNG.
 bool IsPngName(std::string_view name);
 

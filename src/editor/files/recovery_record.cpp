@@ -6,8 +6,8 @@
 #include <functional>
 #include <sstream>
 
-#include "editor/core/byte_record.h"
 #include "editor/core/editor.h"
+#include "editor/files/byte_record.h"
 
 namespace zorva {
 

@@ -5,13 +5,15 @@
 
 #include <string_view>
 
-namespace zorva {
+namespace dosfs {
+class FileService;
+}
 
-struct Editor;
+namespace zorva {
 
 // Whether the file under this name is of another format than the save writes (ownPng: the
 // save writes a PNG, which may replace a PNG). False for a missing or unreadable file: creating
 // it decides then.
-bool WouldReplaceForeignFile(Editor& e, std::string_view name, bool ownPng);
+bool WouldReplaceForeignFile(dosfs::FileService& files, std::string_view name, bool ownPng);
 
 }  // namespace zorva

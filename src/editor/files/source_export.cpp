@@ -4,8 +4,8 @@
 
 #include "dosfs/file_service.h"
 #include "editor/core/editor.h"
-#include "editor/core/utf8_text.h"
 #include "editor/files/file_name_parts.h"
+#include "editor/text/utf8_text.h"
 #include "identifiers/pascal_identifier.h"
 
 namespace zorva {
@@ -96,25 +96,25 @@ void EmitValue(SourceWriter& w, uint8_t value) {
   w.first = false;
 }
 
-std::string SourceText(const Editor& e, std::string_view name, SourceForm form) {
+std::string SourceText(const Document& doc, std::string_view name, SourceForm form) {
   if (form == FormNone) return {};
   // The same bounds as the picture file, so a broken size can never read outside Image.
-  const int width = std::clamp<int>(e.ImageWidth, 1, MaxSide);
-  const int height = std::clamp<int>(e.ImageHeight, 1, MaxSide);
+  const int width = std::clamp<int>(doc.ImageWidth, 1, MaxSide);
+  const int height = std::clamp<int>(doc.ImageHeight, 1, MaxSide);
   SourceWriter w(form);
   // About five characters per value; reserve once so a 161x161 picture is not copied around.
   w.text.reserve(static_cast<size_t>(width) * height * 5 + 128);
   AppendHead(w.text, form, SourceIdentifier(name));
   if (form == FormAssembler) {
     for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) EmitValue(w, e.Image.at(x, y));
+      for (int x = 0; x < width; ++x) EmitValue(w, doc.Image.at(x, y));
     }
   } else {
     // The unchained display keeps column x in plane x mod 4; a program copies each plane in
     // one go, so all of plane 0 comes first.
     for (int plane = 0; plane < 4; ++plane) {
       for (int y = 0; y < height; ++y) {
-        for (int x = plane; x < width; x += 4) EmitValue(w, e.Image.at(x, y));
+        for (int x = plane; x < width; x += 4) EmitValue(w, doc.Image.at(x, y));
       }
     }
   }
@@ -123,14 +123,15 @@ std::string SourceText(const Editor& e, std::string_view name, SourceForm form) 
   return std::move(w.text);
 }
 
-bool WriteSourceFile(Editor& e, std::string_view name, SourceForm form) {
+bool WriteSourceFile(dosfs::FileService& files, const Document& doc, std::string_view name,
+                     SourceForm form) {
   if (form < FormAssembler || form > FormC) return false;
   const std::string file_name = SourceFileName(name);
   // PIC.$PR would name the picture file itself: refuse rather than replace the picture.
   if (file_name == name) return false;
-  const std::string text = SourceText(e, name, form);
+  const std::string text = SourceText(doc, name, form);
   int error = dosfs::error::None;
-  std::unique_ptr<dosfs::OutputFile> out = e.files.Create(file_name, &error);
+  std::unique_ptr<dosfs::OutputFile> out = files.Create(file_name, &error);
   if (!out) return false;
   if (!out->Write(reinterpret_cast<const uint8_t*>(text.data()), text.size())) return false;
   return out->Commit();

@@ -9,9 +9,13 @@
 
 #include "editor/files/source_form.h"
 
+namespace dosfs {
+class FileService;
+}
+
 namespace zorva {
 
-struct Editor;
+struct Document;
 
 // BALL.SPR -> BALL.$PR, BALL -> BALL.$, BALL. -> BALL.$; only the file's own name is looked at,
 // so GFX\BALL.SPR -> GFX\BALL.$PR.
@@ -37,11 +41,12 @@ void EmitValue(SourceWriter& writer, uint8_t value);
 
 // The complete source text of the picture (head, values, tail; CR LF line ends). Empty for
 // FormNone.
-std::string SourceText(const Editor& e, std::string_view name, SourceForm form);
+std::string SourceText(const Document& doc, std::string_view name, SourceForm form);
 
 // Writes SourceText to SourceFileName(name). False when the file cannot be written whole, and
 // also when its name would be the picture's own (a first "." followed by "$"), so a save never
 // replaces the picture file it has just written.
-bool WriteSourceFile(Editor& e, std::string_view name, SourceForm form);
+bool WriteSourceFile(dosfs::FileService& files, const Document& doc, std::string_view name,
+                     SourceForm form);
 
 }  // namespace zorva

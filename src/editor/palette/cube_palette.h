@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 
 namespace zorva {
 

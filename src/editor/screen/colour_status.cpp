@@ -14,13 +14,13 @@ std::string HexByte(uint8_t value) {
 }
 
 void DrawColourStatus(Editor& e) {
-  DrawFrame(e, StatusLeft, StatusTop, StatusRight, StatusBottom, e.FrameColour);
+  DrawFrame(e.vga, StatusLeft, StatusTop, StatusRight, StatusBottom, e.FrameColour);
   e.vga.FillBox(BackBoxX, BackBoxY, BackBoxWidth, BackBoxHeight, e.BackColour);
   e.vga.FillBox(ForeBoxX, ForeBoxY, ForeBoxWidth, ForeBoxHeight, e.ForeColour);
   const std::string t = HexByte(e.ForeColour);
   // Drawn twice, one pixel apart and transparent, to make the digits bold.
-  DrawText(e, HexDigitsX, HexDigitsY, t, e.BackColour, Transparent);
-  DrawText(e, HexDigitsX + 1, HexDigitsY, t, e.BackColour, Transparent);
+  DrawText(e.vga, HexDigitsX, HexDigitsY, t, e.BackColour, Transparent);
+  DrawText(e.vga, HexDigitsX + 1, HexDigitsY, t, e.BackColour, Transparent);
 }
 
 }  // namespace zorva

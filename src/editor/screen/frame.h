@@ -1,13 +1,13 @@
 #pragma once
 
-#include "editor/core/editor.h"
+#include "editor/core/vga.h"
 
 namespace zorva {
 
 // A colour of 256 or more draws the outline dotted (in its low byte).
 inline constexpr int Dotted = 256;
 
-void DrawFrame(Editor& e, int x1, int y1, int x2, int y2, int colour);
+void DrawFrame(Vga& vga, int x1, int y1, int x2, int y2, int colour);
 
 // Visits the outline of (x1, y1)-(x2, y2) in the order frames are drawn and the cursor box is
 // saved: the top row, then each row's left and right pixel, then the bottom row (corners twice).

@@ -19,7 +19,7 @@ void DrawGrid(Editor& e, uint8_t frameColour, bool drawCells) {
   ComputeViewSize(e);
   const int z = e.Zoom;
   // The frame runs one pixel outside the outermost cells.
-  DrawFrame(e, GridFrameLeft, GridFrameTop, CellX(e.LastViewColumn + 1, z),
+  DrawFrame(e.vga, GridFrameLeft, GridFrameTop, CellX(e.LastViewColumn + 1, z),
             CellY(e.LastViewRow + 1, z), frameColour);
   if (!drawCells) return;
   for (int y = e.ViewY; y <= e.ViewY + e.LastViewRow; ++y) {
@@ -48,7 +48,7 @@ void DrawCell(Editor& e, int px, int py, bool withBox) {
       if (n < static_cast<int>(e.CursorBoxSave.size())) e.CursorBoxSave[n++] = e.vga.GetPixel(x, y);
     });
     e.CursorBoxSaveLength = n;
-    DrawFrame(e, x1, y1, x2, y2, e.TextColour);
+    DrawFrame(e.vga, x1, y1, x2, y2, e.TextColour);
   } else {
     // The save belongs to the last box drawn; it is written back around this cell whatever
     // cell that box was at.

@@ -32,9 +32,9 @@ std::string InfoLineName(std::string_view fileName) {
 }
 
 void DrawInfoLine(Editor& e, uint8_t colour) {
-  DrawText(e, layout::InfoX, layout::InfoY, InfoLineText(e, colour), e.TextColour, 0);
+  DrawText(e.vga, layout::InfoX, layout::InfoY, InfoLineText(e, colour), e.TextColour, 0);
   if (!e.FileName.empty())
-    DrawText(e, layout::InfoX, layout::InfoY, InfoLineName(e.FileName), 14, 0);
+    DrawText(e.vga, layout::InfoX, layout::InfoY, InfoLineName(e.FileName), 14, 0);
 }
 
 }  // namespace zorva

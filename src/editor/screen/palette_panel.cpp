@@ -8,7 +8,7 @@ namespace zorva {
 using namespace layout;
 
 void DrawPalettePanel(Editor& e, uint8_t frameColour, bool withSwatches) {
-  DrawFrame(e, PanelLeft, PanelTop, PanelRight, PanelBottom, frameColour);
+  DrawFrame(e.vga, PanelLeft, PanelTop, PanelRight, PanelBottom, frameColour);
   for (int k = 0; k < 32; ++k)
     e.vga.PutPixel(MarkColumnX, MarkY(k), e.ColourMarks[k] ? e.TextColour : 0);
   if (!withSwatches) return;
@@ -21,7 +21,7 @@ void DrawSwatch(Editor& e, uint8_t index, bool framed, bool dotted) {
   e.vga.FillBox(x, y, SwatchSize, SwatchSize, index);
   // The 8x8 frame lies on the neighbouring swatches' outer pixels, or on the panel's frame.
   if (framed)
-    DrawFrame(e, x - 1, y - 1, x + SwatchSize, y + SwatchSize,
+    DrawFrame(e.vga, x - 1, y - 1, x + SwatchSize, y + SwatchSize,
               dotted ? e.TextColour + Dotted : e.TextColour);
 }
 

@@ -1,16 +1,17 @@
 #include "editor/screen/previews.h"
 
+#include "editor/core/vga.h"
 #include "editor/device/keyboard.h"
-#include "editor/device/vga.h"
 #include "editor/screen/redraw.h"
 
 namespace zorva {
 
 namespace {
 
-void DrawPictureAt(Editor& e, int left, int top) {
-  for (int y = 0; y < e.ImageHeight; ++y)
-    for (int x = 0; x < e.ImageWidth; ++x) e.vga.PutPixel(left + x, top + y, e.Image.at(x, y));
+void DrawPictureAt(Vga& vga, const Document& picture, int left, int top) {
+  for (int y = 0; y < picture.ImageHeight; ++y)
+    for (int x = 0; x < picture.ImageWidth; ++x)
+      vga.PutPixel(left + x, top + y, picture.Image.at(x, y));
 }
 
 void EndPreview(Editor& e) {
@@ -23,7 +24,8 @@ void EndPreview(Editor& e) {
 void PreviewCentred(Editor& e) {
   e.vga.ClearScreen();
   // Up to 161x161, the picture stays within x 80..240 and y 20..180.
-  DrawPictureAt(e, VisibleWidth / 2 - e.ImageWidth / 2, VisibleHeight / 2 - e.ImageHeight / 2);
+  DrawPictureAt(e.vga, e, VisibleWidth / 2 - e.ImageWidth / 2,
+                VisibleHeight / 2 - e.ImageHeight / 2);
   EndPreview(e);
 }
 
@@ -33,7 +35,7 @@ void PreviewTiled(Editor& e) {
   // hidden columns of display memory, and what lies beyond the surface is dropped, never
   // folded onto the next row.
   for (int ty = 0; ty < VisibleHeight; ty += e.ImageHeight)
-    for (int tx = 0; tx < VisibleWidth; tx += e.ImageWidth) DrawPictureAt(e, tx, ty);
+    for (int tx = 0; tx < VisibleWidth; tx += e.ImageWidth) DrawPictureAt(e.vga, e, tx, ty);
   EndPreview(e);
 }
 

@@ -10,7 +10,7 @@
 
 namespace zorva {
 
-void ClearInfoLine(Editor& e);
+void ClearInfoLine(Vga& vga);
 // Blanks the prompt area and draws text at its start, in the text colour.
 void ShowPrompt(Editor& e, std::string_view text);
 void AskNumber(Editor& e, std::string_view prompt, int16_t& variable, int16_t lowest,

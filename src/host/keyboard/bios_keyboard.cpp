@@ -34,7 +34,7 @@ bool IsGreyKey(uint8_t scan) {
 }
 
 bool IsLetterRow(const detail::BiosRow& row) {
-  const uint8_t ch = row.normal & 0xFF;
+  const auto ch = static_cast<uint8_t>(row.normal & 0xFF);
   return ch >= 'a' && ch <= 'z';
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 #include "palette_files/colour_depth.h"
 
 namespace zorva {

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 
 namespace zorva {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 #include "host/png/png_decoder.h"
 
 namespace dosfs {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 #include "host/png/picture_image.h"
 
 namespace dosfs {

@@ -1,7 +1,7 @@
 #include "host/script/quoted_text.h"
 
-#include "editor/core/printable_text.h"
-#include "editor/core/utf8_text.h"
+#include "editor/text/printable_text.h"
+#include "editor/text/utf8_text.h"
 
 namespace zorva::script {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 #include "host/png/picture_image.h"
 
 namespace zorva {

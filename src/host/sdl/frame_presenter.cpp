@@ -200,7 +200,8 @@ void FramePresenter::Show(const ScreenLayout& layout, const std::vector<RowBand>
     SDL_Rect clipped;
     if (SDL_IntersectRect(&r, &window, &clipped)) rects.push_back(clipped);
   }
-  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), rects.size());
+  if (!rects.empty())
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 }  // namespace zorva::sdl

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 #include "host/sdl/frame_scaler.h"
 #include "host/sdl/screen_layout.h"
 

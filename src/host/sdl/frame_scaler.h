@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 #include "host/sdl/screen_layout.h"
 
 namespace zorva::sdl {

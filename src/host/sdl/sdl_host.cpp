@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 #include "host/files/dos_file_service.h"
 #include "host/png/png_writer.h"
 #include "host/sdl/app_icon.h"

@@ -1,6 +1,6 @@
 #include "host/sdl/window_title.h"
 
-#include "editor/core/utf8_text.h"
+#include "editor/text/utf8_text.h"
 
 namespace zorva::sdl {
 

@@ -80,6 +80,32 @@ TEST_F(PictureSizeTest, ACursorOutsideTheNewSizeComesBack) {
     ASSERT_EQ(Screen(1 + x * 5 + 2, 5 + 2), e().Image.at(x, 0)) << "the grid shows column " << x;
 }
 
+// A shrink that leaves the cursor outside brings it back on column or row 0 with the view
+// reset, at every zoom: the cursor box is on the grid the screen shows.
+TEST_F(PictureSizeTest, AfterAShrinkTheViewShowsTheCursor) {
+  for (const uint8_t zoom : {scan::Alt1, scan::Alt5, scan::Alt9}) {
+    for (const uint8_t key : {scan::AltH, scan::AltV}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "zoom " << zoom - scan::Alt1 + 1 << ", key " << int{key});
+      e().ImageWidth = e().ImageHeight = MaxSide;
+      e().CursorX = e().CursorY = e().ViewX = e().ViewY = 0;
+      Key(0, zoom);
+      for (int i = 0; i < 100; ++i) Key(0, scan::Right);
+      for (int i = 0; i < 90; ++i) Key(0, scan::Down);
+      EXPECT_FALSE(RunUntilInputEnds());
+      Key(0, key);
+      Answer("40");
+      RunTurns();
+      EXPECT_EQ(e().CursorX, key == scan::AltH ? 0 : 100);
+      EXPECT_EQ(e().CursorY, key == scan::AltV ? 0 : 90);
+      EXPECT_LE(e().ViewX, e().CursorX);
+      EXPECT_LE(e().CursorX, e().ViewX + e().LastViewColumn);
+      EXPECT_LE(e().ViewY, e().CursorY);
+      EXPECT_LE(e().CursorY, e().ViewY + e().LastViewRow);
+    }
+  }
+}
+
 // Commands that work on the whole buffer, on a 32x24 picture; made 160x160 afterwards at
 // zoom 1, the screen shows what they did beyond the old edges.
 TEST_F(PictureSizeTest, WholeBufferEffectsShowWhenThePictureGrows) {

@@ -18,7 +18,7 @@ class TextTest : public EditorTest {
 
 TEST_F(TextTest, TransparentBackgroundChangesOnlyInk) {
   e().vga.FillBox(0, 0, 40, 20, 3);
-  DrawText(e(), 10, 5, "A", 9, Transparent);
+  DrawText(e().vga, 10, 5, "A", 9, Transparent);
   for (int r = 0; r < 8; ++r)
     for (int k = 0; k < 8; ++k) EXPECT_EQ(Screen(10 + k, 5 + r), Ink('A', k, r) ? 9 : 3);
 }
@@ -26,8 +26,7 @@ TEST_F(TextTest, TransparentBackgroundChangesOnlyInk) {
 TEST_F(TextTest, AdvanceSetsWhereTheNextCharacterStartsAndHowWideACellIs) {
   for (int advance : {8, 7}) {
     e().vga.FillBox(0, 0, 60, 40, 3);
-    e().CharAdvance = static_cast<int16_t>(advance);
-    DrawText(e(), 10, 20, "AB", 9, 0);
+    DrawText(e().vga, 10, 20, "AB", 9, 0, advance);
     for (int r = 0; r < 8; ++r) {
       for (int k = 0; k < advance; ++k) {
         EXPECT_EQ(Screen(10 + k, 20 + r), Ink('A', k, r) ? 9 : 0);

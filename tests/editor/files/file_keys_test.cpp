@@ -4,9 +4,9 @@
 
 #include <cctype>
 
-#include "editor/core/editor_loop.h"
-#include "editor/core/startup.h"
 #include "editor/device/text.h"
+#include "editor/session/editor_loop.h"
+#include "editor/session/startup.h"
 #include "support/editor_fixture.h"
 
 namespace zorva::testing {

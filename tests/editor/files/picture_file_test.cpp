@@ -241,14 +241,14 @@ TEST_F(PictureFileTest, FileExistsAsksTheDirectory) {
   files.Put("WALK.S00", Grid(1, 1));
   files.Put("GFX/BALL.SPR", Grid(1, 1));
   files.Put(".HIDDEN", Grid(1, 1));
-  EXPECT_TRUE(FileExists(*e, "WALK.S00"));
-  EXPECT_TRUE(FileExists(*e, "walk.s00"));
-  EXPECT_TRUE(FileExists(*e, "WALK.S*"));
-  EXPECT_TRUE(FileExists(*e, "GFX\\BALL.SPR"));
-  EXPECT_FALSE(FileExists(*e, "WALK.S01"));
-  EXPECT_FALSE(FileExists(*e, "BALL.SPR"));
-  EXPECT_TRUE(FileExists(*e, ".HIDDEN")) << "a name given whole finds a dot file";
-  EXPECT_FALSE(FileExists(*e, "*HIDDEN")) << "a wildcard does not";
+  EXPECT_TRUE(e->files.FileExists("WALK.S00"));
+  EXPECT_TRUE(e->files.FileExists("walk.s00"));
+  EXPECT_TRUE(e->files.FileExists("WALK.S*"));
+  EXPECT_TRUE(e->files.FileExists("GFX\\BALL.SPR"));
+  EXPECT_FALSE(e->files.FileExists("WALK.S01"));
+  EXPECT_FALSE(e->files.FileExists("BALL.SPR"));
+  EXPECT_TRUE(e->files.FileExists(".HIDDEN")) << "a name given whole finds a dot file";
+  EXPECT_FALSE(e->files.FileExists("*HIDDEN")) << "a wildcard does not";
 }
 
 }  // namespace

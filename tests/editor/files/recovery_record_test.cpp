@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "editor/core/editor.h"
-#include "editor/core/editor_loop.h"
-#include "editor/core/startup.h"
 #include "editor/device/scan_codes.h"
+#include "editor/session/editor_loop.h"
+#include "editor/session/startup.h"
 #include "support/memory_files.h"
 #include "support/screen_match.h"
 #include "support/test_host.h"

@@ -30,7 +30,7 @@ TEST_P(ExactSource, IsWrittenLineForLine) {
   const ExactCase& c = GetParam();
   SetPicture(c.rows);
   files.Put(c.file, std::string(2000, 'x'));  // an older and longer source: replaced whole
-  ASSERT_TRUE(WriteSourceFile(*e, c.picture_name, c.form));
+  ASSERT_TRUE(WriteSourceFile(files, *e, c.picture_name, c.form));
   EXPECT_EQ(files.Text(c.file), CrLfLines(c.lines));
   EXPECT_EQ(files.files.size(), 1u) << "the source file alone";
 }
@@ -226,7 +226,7 @@ TEST_F(SourceExportTest, NameThatIsItsOwnSourceNameIsRefused) {
     EXPECT_EQ(files.created, std::vector<std::string>{"PIC.$PR"}) << "no second create";
   }
   EXPECT_TRUE(SavePicture(*e, "PIC.$PR", FormNone));
-  EXPECT_FALSE(WriteSourceFile(*e, "GFX\\PIC.$", FormC));
+  EXPECT_FALSE(WriteSourceFile(files, *e, "GFX\\PIC.$", FormC));
 }
 
 TEST_F(SourceExportTest, PathNameWritesBesideThePicture) {
@@ -239,7 +239,7 @@ TEST_F(SourceExportTest, PathNameWritesBesideThePicture) {
 
 TEST_F(SourceExportTest, NoFormWritesNothing) {
   SetPicture({{5}});
-  EXPECT_FALSE(WriteSourceFile(*e, "BALL.SPR", FormNone));
+  EXPECT_FALSE(WriteSourceFile(files, *e, "BALL.SPR", FormNone));
   EXPECT_TRUE(files.created.empty());
 }
 
@@ -252,7 +252,7 @@ TEST_F(SourceExportTest, FailedWritesKeepTheOldSourceFile) {
   commit.commit = true;
   for (const FileFaults& f : {create, write, commit}) {
     files.faults_for["BALL.$PR"] = f;
-    EXPECT_FALSE(WriteSourceFile(*e, "BALL.SPR", FormC));
+    EXPECT_FALSE(WriteSourceFile(files, *e, "BALL.SPR", FormC));
     EXPECT_EQ(files.Text("BALL.$PR"), "old source");
     // The save as a whole fails, but the picture file it wrote first stays.
     files.files.erase("BALL.SPR");

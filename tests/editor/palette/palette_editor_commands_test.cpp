@@ -25,7 +25,7 @@ class PaletteKeysTest : public PaletteEditorTest {
       DrawColourStatus(ed);
       DrawGrid(ed, ed.TextColour, true);
       const int x = 1 + 5 * ed.CursorX, y = 5 + 5 * ed.CursorY;
-      DrawFrame(ed, x - 1, y - 1, x + 5, y + 5, ed.TextColour);
+      DrawFrame(ed.vga, x - 1, y - 1, x + 5, y + 5, ed.TextColour);
     });
   }
   // The grid frame of the 32x24 start picture at zoom 5 holds this colour.

@@ -53,7 +53,6 @@ TEST_F(PromptsTest, ConfirmQuitAnswers) {
     host.Type(key.ch, key.scan);
     EXPECT_EQ(ConfirmQuit(e()), yes) << int(key.ch) << "/" << int(key.scan);
     EXPECT_EQ(Screen(105, 105) == 99, yes) << "the screen is redrawn only on no";
-    EXPECT_EQ(e().CharAdvance, 8);
     EXPECT_FALSE(host.quit_question);
   }
 }
@@ -65,9 +64,7 @@ TEST_F(PromptsTest, QuitQuestionIsDrawnNarrow) {
   }
   EXPECT_TRUE(host.quit_question);
   const Vga expected = DrawnOver([](Editor& ed) {
-    ed.CharAdvance = 7;
-    DrawText(ed, 44, 190, "QUIT WITHOUT SAVING FILE (Y/N)?", ed.TextColour, 0);
-    ed.CharAdvance = 8;
+    DrawText(ed.vga, 44, 190, "QUIT WITHOUT SAVING FILE (Y/N)?", ed.TextColour, 0, 7);
   });
   EXPECT_TRUE(SameScreen(e().vga, expected));
 }

@@ -88,7 +88,7 @@ TEST_F(StatusTest, ColourStatusDrawsBoldDigitsInTheBackgroundColour) {
 
 TEST_F(StatusTest, DottedFrameSkipsOddPixels) {
   e().vga.ClearScreen();
-  DrawFrame(e(), 10, 10, 20, 15, Dotted + 7);
+  DrawFrame(e().vga, 10, 10, 20, 15, Dotted + 7);
   for (int y = 10; y <= 15; ++y)
     for (int x = 10; x <= 20; ++x) {
       const bool edge = x == 10 || x == 20 || y == 10 || y == 15;

@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
             FaultCase{"CloseIoError", Step::Close, EIO, 0, error::DiskWrite},
             FaultCase{"RenameRefused", Step::Rename, EACCES, 0, error::AccessDenied}),
         ::testing::Values(testing::Temporaries::Unnamed, testing::Temporaries::Named)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).label) + testing::Label(std::get<1>(info.param));
+    [](const auto& test) {
+      return std::string(std::get<0>(test.param).label) + testing::Label(std::get<1>(test.param));
     });
 
 TEST(FailedRead, ReportsADiskReadError) {

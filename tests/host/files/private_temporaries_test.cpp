@@ -158,7 +158,7 @@ TEST_P(AnotherUser, OpensNothingOfAPrivateFileBeingSaved) {
 
 INSTANTIATE_TEST_SUITE_P(Temporaries, AnotherUser,
                          ::testing::Values(Temporaries::Unnamed, Temporaries::Named),
-                         [](const auto& info) { return testing::Label(info.param); });
+                         [](const auto& test) { return testing::Label(test.param); });
 
 // Entries planted where a save's temporary might go (named after the file, the process and a
 // count) neither block the save nor are touched by it; the temporary's own name says nothing

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 #include "host/files/dos_file_service.h"
 #include "support/temp_dir.h"
 

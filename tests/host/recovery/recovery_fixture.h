@@ -12,7 +12,7 @@
 #include <string>
 
 #include "editor/core/editor.h"
-#include "editor/core/startup.h"
+#include "editor/session/startup.h"
 #include "support/memory_files.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"

@@ -1,8 +1,6 @@
-#include "editor/core/editor_loop.h"
+#include "editor/session/editor_loop.h"
 
 #include "editor/commands/shades.h"
-#include "editor/core/key_table.h"
-#include "editor/core/loop_commands.h"
 #include "editor/core/undo.h"
 #include "editor/device/keyboard.h"
 #include "editor/device/scan_codes.h"
@@ -12,6 +10,8 @@
 #include "editor/screen/grid.h"
 #include "editor/screen/info_line.h"
 #include "editor/screen/redraw.h"
+#include "editor/session/key_table.h"
+#include "editor/session/loop_commands.h"
 
 namespace zorva {
 

@@ -1,5 +1,6 @@
-#include "editor/core/startup.h"
+#include "editor/session/startup.h"
 
+#include "dosfs/file_service.h"
 #include "editor/core/saved_content.h"
 #include "editor/core/undo.h"
 #include "editor/device/graphics.h"
@@ -9,6 +10,7 @@
 #include "editor/files/picture_file.h"
 #include "editor/palette/palette_model.h"
 #include "editor/screen/redraw.h"
+#include "editor/session/mouse_clicks.h"
 
 namespace zorva {
 
@@ -21,7 +23,7 @@ void InitEditor(Editor& e) {
   e.MarkX = e.MarkY = 0;
   e.CircleStep = 0;
   e.ColourMarks.fill(0);
-  if (FileExists(e, "DEFAULT.PAL"))
+  if (e.files.FileExists("DEFAULT.PAL"))
     LoadPalette(e, "DEFAULT.PAL");
   else
     ShowDefaultPalette(e);
@@ -29,6 +31,7 @@ void InitEditor(Editor& e) {
 
 void StartEditor(Editor& e, const CommandLine& commandLine) {
   ResetMouse(e);
+  e.OnMouse = HandleMouse;
   e.SpareImage = std::make_unique<Picture>();
   e.Random.seed(e.host.ClockSeed());
   e.ImageWidth = StartImageWidth;
@@ -40,7 +43,8 @@ void StartEditor(Editor& e, const CommandLine& commandLine) {
   InitEditor(e);
   // The cursor is at (0, 0), so the file replaces the picture and sets its size. A name that
   // is not there yet stays in FileName for the first save.
-  if (!e.FileName.empty() && FileExists(e, e.FileName)) LoadPicture(e, e.FileName, false, false);
+  if (!e.FileName.empty() && e.files.FileExists(e.FileName))
+    LoadPicture(e, e.FileName, false, false);
   // What the run starts with is what its files hold: nothing is unsaved yet.
   MarkPictureSaved(e);
   MarkPaletteSaved(e);
@@ -49,6 +53,7 @@ void StartEditor(Editor& e, const CommandLine& commandLine) {
 
 void StartRecoveredEditor(Editor& e) {
   ResetMouse(e);
+  e.OnMouse = HandleMouse;
   if (!e.SpareImage) e.SpareImage = std::make_unique<Picture>();
   InitGraphics(e);
   e.vga.SetAllColours(e.Palette);

@@ -1,9 +1,9 @@
-#include "editor/core/command_line.h"
+#include "editor/session/command_line.h"
 
 #include "dosfs/file_service.h"
-#include "editor/core/dos_number.h"
 #include "editor/core/editor.h"
 #include "editor/core/picture.h"
+#include "editor/text/dos_number.h"
 
 namespace zorva {
 

@@ -1,4 +1,4 @@
-#include "editor/core/dos_number.h"
+#include "editor/text/dos_number.h"
 
 namespace zorva {
 

@@ -1,4 +1,4 @@
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 
 #include <algorithm>
 

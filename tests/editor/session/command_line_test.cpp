@@ -1,8 +1,6 @@
-#include "editor/core/command_line.h"
+#include "editor/session/command_line.h"
 
 #include <gtest/gtest.h>
-
-#include "editor/core/dos_number.h"
 
 namespace zorva {
 namespace {
@@ -78,14 +76,6 @@ TEST(CommandLine, ANameWithAPartLongerThanLinuxTakesIsRefused) {
               "slashes");
     EXPECT_EQ(cl.FileName, "");
   }
-}
-
-TEST(DosInteger, Cases) {
-  const std::pair<const char*, int16_t> cases[] = {
-      {"160", 160}, {"$A0", 160}, {"$a0", 160}, {"  +5", 5}, {"-5", -5},        {"", 0},
-      {"1X", 0},    {"$", 0},     {"+", 0},     {"12 ", 0},  {"40000", -25536}, {"$FFFF", -1},
-  };
-  for (auto [text, value] : cases) EXPECT_EQ(ParseDosInteger(text), value) << '"' << text << '"';
 }
 
 TEST(CommandLine, SizesOutsideThePictureBuffersAreBroughtIntoRange) {

@@ -1,6 +1,6 @@
-#include "editor/core/printable_text.h"
+#include "editor/text/printable_text.h"
 
-#include "editor/core/utf8_text.h"
+#include "editor/text/utf8_text.h"
 
 namespace zorva {
 

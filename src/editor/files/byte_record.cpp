@@ -1,4 +1,4 @@
-#include "editor/core/byte_record.h"
+#include "editor/files/byte_record.h"
 
 #include <algorithm>
 #include <array>

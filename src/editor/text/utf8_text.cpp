@@ -1,4 +1,4 @@
-#include "editor/core/utf8_text.h"
+#include "editor/text/utf8_text.h"
 
 #include <vector>
 

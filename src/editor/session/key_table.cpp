@@ -1,6 +1,7 @@
-#include "editor/core/key_table.h"
+#include "editor/session/key_table.h"
 
 #include <array>
+#include <span>
 
 #include "editor/commands/blocks.h"
 #include "editor/commands/clear.h"
@@ -20,7 +21,6 @@
 #include "editor/commands/shapes.h"
 #include "editor/commands/shift_letters.h"
 #include "editor/commands/spare_picture.h"
-#include "editor/core/loop_commands.h"
 #include "editor/device/scan_codes.h"
 #include "editor/files/palette_commands.h"
 #include "editor/files/picture_commands.h"
@@ -28,6 +28,7 @@
 #include "editor/palette/palette_model.h"
 #include "editor/screen/help_screen.h"
 #include "editor/screen/previews.h"
+#include "editor/session/loop_commands.h"
 
 namespace zorva {
 
@@ -149,21 +150,34 @@ constexpr bool EachKeyOnce(const std::array<KeyRow, N>& rows) {
 static_assert(EachKeyOnce(CharacterRows), "a character key is listed twice");
 static_assert(EachKeyOnce(ExtendedRows), "an extended key is listed twice");
 
-const KeyRow* Find(std::span<const KeyRow> rows, uint8_t code) {
+constexpr const KeyRow* Find(std::span<const KeyRow> rows, uint8_t code) {
   for (const KeyRow& row : rows)
     if (row.code == code) return &row;
   return nullptr;
 }
 
-}  // namespace
-
-std::span<const KeyRow> CharacterKeys() { return CharacterRows; }
-std::span<const KeyRow> ExtendedKeys() { return ExtendedRows; }
-
-const KeyRow* FindKeyRow(uint8_t keyChar, uint8_t keyScan) {
+constexpr const KeyRow* RowFor(uint8_t keyChar, uint8_t keyScan) {
   if (keyChar != 0)
     return Find(CharacterRows, keyChar >= 'a' && keyChar <= 'z' ? keyChar - 32 : keyChar);
   return Find(ExtendedRows, keyScan);
 }
+
+constexpr bool Runs(KeyPair key, Command command) {
+  const KeyRow* row = RowFor(key.ch, key.scan);
+  return row && &row->command == command;
+}
+static_assert(Runs(click_key::PutDot, PutDot), "a click on a cell must put a dot");
+static_assert(Runs(click_key::ShadeDown, ShadeDown), "a Shift right-drag must shade down");
+static_assert(Runs(click_key::SmoothCursorPixel, SmoothCursorPixel),
+              "a right-Shift right-drag must smooth the pixel");
+static_assert(Runs(click_key::ShadeUp, ShadeUp), "a Shift left-drag must shade up");
+static_assert(Runs(click_key::RemapToCube, RemapToCube),
+              "a right-Shift left-drag must remap to the cube");
+static_assert(Runs(click_key::OpenPaletteEditor, OpenPaletteEditor),
+              "a colour pick must pass through the palette editor");
+
+}  // namespace
+
+const KeyRow* FindKeyRow(uint8_t keyChar, uint8_t keyScan) { return RowFor(keyChar, keyScan); }
 
 }  // namespace zorva

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "editor/core/key_table.h"
+#include "editor/commands/pixels.h"
+#include "editor/session/key_table.h"
 #include "support/case_label.h"
 #include "support/editor_fixture.h"
 
@@ -149,14 +150,13 @@ TEST_F(LoopTest, QueuedScrollsEndWithTheGridShowingTheNewView) {
   }
 }
 
-TEST(KeyTable, EveryRowHasACommandAndNoKeyIsListedTwice) {
-  for (auto rows : {CharacterKeys(), ExtendedKeys()}) {
-    for (size_t i = 0; i < rows.size(); ++i) {
-      EXPECT_NE(rows[i].command, nullptr);
-      for (size_t j = i + 1; j < rows.size(); ++j) EXPECT_NE(rows[i].code, rows[j].code);
-    }
-  }
-  EXPECT_EQ(FindKeyRow('x', scan::X), FindKeyRow('X', scan::X));
+// That no key is listed twice key_table.cpp checks as it compiles; a row cannot be written
+// without a command.
+TEST(KeyTable, FindsCharactersWhateverTheirCaseAndNothingForAKeyWithoutACommand) {
+  const KeyRow* row = FindKeyRow('X', scan::X);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(&row->command, &PutDot);
+  EXPECT_EQ(FindKeyRow('x', scan::X), row);
   EXPECT_EQ(FindKeyRow(0, scan::F6), nullptr) << "F6 has no command";
 }
 

@@ -1,4 +1,4 @@
-#include "editor/core/loop_commands.h"
+#include "editor/session/loop_commands.h"
 
 #include "editor/core/undo.h"
 #include "editor/device/scan_codes.h"

@@ -1,4 +1,4 @@
-#include "editor/device/vga.h"
+#include "editor/core/vga.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +35,13 @@ INSTANTIATE_TEST_SUITE_P(Spans, FillBoxCoverage,
                          ::testing::Values(FillCase{5, 2}, FillCase{4, 4}, FillCase{3, 9},
                                            FillCase{1, 8}, FillCase{0, 1}, FillCase{2, 13},
                                            FillCase{7, 0}),
-                         [](const auto& info) {
+                         [](const auto& test) {
                            // Appending to a string, not "X" + a temporary: GCC 12 at -O3
                            // warns about that one (-Wrestrict) where nothing is wrong.
                            std::string name = "X";
-                           name += std::to_string(info.param.x);
+                           name += std::to_string(test.param.x);
                            name += "Width";
-                           name += std::to_string(info.param.width);
+                           name += std::to_string(test.param.width);
                            return name;
                          });
 
