@@ -158,6 +158,18 @@ TEST(PairForSdlKeyTest, AltGrModeIsNotAlt) {
   EXPECT_EQ(PairForSdlKey(SDL_SCANCODE_Q, kLAlt), Pair(0, 0x10));
 }
 
+// Where the layout makes right Alt its AltGr (the French and German ones do), SDL still reports
+// it as right Alt: the key is a level of characters then, and only left Alt gives Alt pairs.
+TEST(PairForLayoutKeyTest, RightAltIsAltGrWhereTheLayoutSaysSo) {
+  const bioskeys::LayoutSymbol at = bioskeys::LayoutSymbol::Char('@');
+  bioskeys::LayoutKeyboard keyboard;
+  EXPECT_EQ(PairForLayoutKey(SDL_SCANCODE_0, kRAlt, true, at, keyboard), Pair('@', 0x0B));
+  EXPECT_EQ(PairForLayoutKey(SDL_SCANCODE_0, kRAlt, false, at, keyboard), Pair(0, 0x81));
+  EXPECT_EQ(PairForLayoutKey(SDL_SCANCODE_0, kLAlt, true, at, keyboard), Pair(0, 0x81));
+  EXPECT_EQ(PairForLayoutKey(SDL_SCANCODE_0, KMOD_MODE, false, at, keyboard), Pair('@', 0x0B));
+  EXPECT_EQ(PairForLayoutKey(SDL_SCANCODE_F1, kRAlt, true, at, keyboard), Pair(0, 0x3B));
+}
+
 TEST(ShiftFlagsFromSdlTest, ShiftKeysAndCapsLockOnly) {
   struct FlagCase {
     uint16_t mod;

@@ -33,6 +33,7 @@
 #include "host/sdl/window_size.h"
 #include "host/sdl/window_title.h"
 #include "host/sdl/x11_errors.h"
+#include "host/sdl/x11_layout.h"
 #include "host/sdl/x11_window.h"
 
 namespace zorva {
@@ -58,6 +59,7 @@ class SdlHost final : public Host {
       : window_(window),
         presenter_(std::move(presenter)),
         options_(std::move(options)),
+        layout_(sdl::X11Layout::ForWindow(window)),
         grabInWindow_(options_.grabKeyboard) {
     input_.Flags(sdl::ShiftFlagsFromSdl(SDL_GetModState()));
     ApplyKeyboardGrab();
@@ -215,6 +217,9 @@ class SdlHost final : public Host {
       case SDL_KEYUP:
         input_.Flags(sdl::ShiftFlagsFromSdl(event.key.keysym.mod));
         break;
+      case SDL_KEYMAPCHANGED:
+        if (layout_) layout_->Reload();
+        break;
       case SDL_MOUSEMOTION: {
         const MouseReading at = DriverPosition(event.motion.x, event.motion.y);
         input_.MouseMoved(at.x, at.y);
@@ -260,7 +265,14 @@ class SdlHost final : public Host {
       }
       return;
     }
-    if (const std::optional<KeyPair> pair = sdl::PairForSdlKey(code, key.keysym.mod)) {
+    // Characters as the desktop's layout types them where the window system says; else those
+    // of a US keyboard.
+    const uint16_t mod = key.keysym.mod;
+    const std::optional<KeyPair> pair =
+        layout_ ? sdl::PairForLayoutKey(code, mod, layout_->RightAltIsAltGr(),
+                                        layout_->Symbol(code, mod), layoutKeys_)
+                : sdl::PairForSdlKey(code, mod);
+    if (pair) {
       input_.Key(*pair, flags, key.repeat != 0);
     } else {
       input_.Flags(flags);
@@ -431,6 +443,8 @@ class SdlHost final : public Host {
   SdlHostOptions options_;
   const Vga* screen_ = nullptr;
   InputQueue input_;
+  std::unique_ptr<sdl::X11Layout> layout_;
+  bioskeys::LayoutKeyboard layoutKeys_;  // holds a dead key until the next key
   dosfs::DosFileService files_;
 
   // What the window shows, to skip presenting a frame that looks the same.

@@ -10,7 +10,8 @@ namespace zorva::sdl {
 VideoStartEnvironment::VideoStartEnvironment() {
   // Xlib's input method parses the locale's whole compose table (5,700 lines for UTF-8
   // locales, twice) before the first window can open: some 10 ms. An empty table of our own
-  // ends that at once; compose sequences only make text.
+  // ends that at once: the host composes dead keys itself, into the few characters the font
+  // has (host/keyboard/layout_keyboard.cpp), and reads no text from an input method.
   emptyFile_ = memfd_create("zorva-empty-compose", MFD_CLOEXEC);
   if (emptyFile_ >= 0) Set("XCOMPOSEFILE", "/proc/self/fd/" + std::to_string(emptyFile_));
   // SDL looks for an input method (IBus, Fcitx) on the session bus, and where there is no bus

@@ -1,6 +1,7 @@
 // The window host's environment while SDL's video starts, and only then. Xlib's input method
 // and SDL's input-method support take most of SDL's start-up time, and the editor uses neither:
-// it reads the keyboard by key position, as a PC BIOS does, and never asks for text.
+// it reads keys as a PC BIOS with a layout driver does, the characters from the X server's
+// keyboard map, and never asks for text.
 #pragma once
 
 #include <optional>
