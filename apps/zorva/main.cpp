@@ -54,6 +54,9 @@ void RunEditor(Editor& e, const Start& start) {
       // terminal is told why a file that is there was left unread.
       if (!e.LoadRefusal.empty())
         std::cerr << "zorva: " << e.LoadRefusal << "; the picture starts empty\n";
+      // Only DEFAULT.PAL has been read so far; the original shows nothing when it cannot be.
+      if (!e.PaletteRefusal.empty())
+        std::cerr << "zorva: " << e.PaletteRefusal << "; the colours start black\n";
       EditorLoop(e);
     }
   } catch (const HostInputEnded&) {

@@ -4,8 +4,10 @@
 
 #include "host/files/dos_file_service.h"
 #include "host/png/png_conversion.h"
+#include "palette_command.h"
 
 int RunConversion(const RunOptions& options) {
+  if (options.conversion == Conversion::Palette) return RunPaletteConversion(options);
   zorva::ConversionRequest request;
   request.input = options.editorArguments[0];
   request.output = options.editorArguments[1];

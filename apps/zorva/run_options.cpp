@@ -4,6 +4,8 @@
 #include <chrono>
 #include <iostream>
 
+#include "palette_files/palette_format.h"
+
 const char* const RunOptionsHelp =
     "Options of this build:\n"
     "  --script FILE        run without a window, reading keys and mouse from FILE (- = stdin,\n"
@@ -36,7 +38,19 @@ const char* const RunOptionsHelp =
     "An indexed PNG keeps its colour indices; other PNGs take the nearest palette colours, and\n"
     "pixels less than half opaque become colour 0.\n"
     "The editor opens a PNG the same way (an indexed one with its palette) and saves a picture\n"
-    "named *.png as an indexed PNG; it neither opens nor saves over another program's file.\n";
+    "named *.png as an indexed PNG; it neither opens nor saves over another program's file.\n"
+    "\n"
+    "Converting a palette file (exit codes as above):\n"
+    "  zorva --convert-palette IN OUT     a palette file in another format\n"
+    "  --format=FORMAT      with --convert-palette: write FORMAT (raw, jasc, gimp, act or hex)\n"
+    "                       instead of the one OUT's extension says\n"
+    "Palettes of other programs are read wherever a palette is (Shift-F9, DEFAULT.PAL,\n"
+    "--palette): GIMP (.gpl), JASC-PAL (.pal), Adobe colour tables (.act) and hex lists\n"
+    "(.hex, one RRGGBB a line), told by their content (an .act file by its name). A palette\n"
+    "of fewer than 256 colours sets those and leaves the rest; 8-bit values are narrowed to\n"
+    "the palette's 6 bits. Shift-F10, --write-palette and --convert-palette write GIMP, Adobe\n"
+    "or hex for a name ending in .gpl, .act or .hex, and the raw 768 bytes for any other;\n"
+    "JASC, which shares .pal with the raw file, only with --convert-palette --format=jasc.\n";
 
 namespace {
 
@@ -49,9 +63,35 @@ std::optional<uint32_t> ParseSeed(const std::string& text) {
   return seed;
 }
 
+// --convert-palette takes only its two names and --format.
+bool CheckPaletteConversion(const RunOptions* o, std::string* error) {
+  if (!o->palette.empty() || !o->writePalette.empty() || o->zeroTransparent) {
+    *error = "--palette, --write-palette and --transparent-zero go with --to-png or --from-png";
+    return false;
+  }
+  if (o->recover || !o->scriptFile.empty()) {
+    *error = "--convert-palette runs without the editor; it cannot go with --recover or --script";
+    return false;
+  }
+  if (!o->paletteFormat.empty() && !zorva::FormatNamed(o->paletteFormat)) {
+    *error = "--format takes raw, jasc, gimp, act or hex, not " + o->paletteFormat;
+    return false;
+  }
+  if (o->editorArguments.size() != 2) {
+    *error = "--convert-palette needs two names: the palette file and the one to write";
+    return false;
+  }
+  return true;
+}
+
 bool CheckConversion(const RunOptions* o, std::string* error) {
   const bool toPng = o->conversion == Conversion::ToPng;
   const bool fromPng = o->conversion == Conversion::FromPng;
+  if (o->conversion != Conversion::Palette && !o->paletteFormat.empty()) {
+    *error = "--format goes with --convert-palette";
+    return false;
+  }
+  if (o->conversion == Conversion::Palette) return CheckPaletteConversion(o, error);
   if (o->conversion == Conversion::None) {
     if (!o->palette.empty() || !o->writePalette.empty() || o->zeroTransparent) {
       *error = "--palette, --write-palette and --transparent-zero go with --to-png or --from-png";
@@ -124,7 +164,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
     };
     auto conversion = [&](Conversion c) {
       if (o->conversion != Conversion::None && o->conversion != c) {
-        *error = "--to-png and --from-png cannot go together";
+        *error = "--to-png, --from-png and --convert-palette cannot go together";
         return false;
       }
       bool given = false;
@@ -170,6 +210,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       ok = conversion(Conversion::ToPng);
     } else if (a == "--from-png") {
       ok = conversion(Conversion::FromPng);
+    } else if (a == "--convert-palette") {
+      ok = conversion(Conversion::Palette);
+    } else if (a == "--format") {
+      ok = value(&o->paletteFormat);
     } else if (a == "--palette") {
       ok = value(&o->palette);
     } else if (a == "--write-palette") {

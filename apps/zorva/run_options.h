@@ -10,10 +10,11 @@
 #include "editor/session/command_line.h"
 
 // A conversion run instead of the editor: the two file names are the arguments left over.
-enum class Conversion { None, ToPng, FromPng };
+enum class Conversion { None, ToPng, FromPng, Palette };
 
 struct RunOptions {
-  Conversion conversion = Conversion::None;  // --to-png / --from-png
+  Conversion conversion = Conversion::None;  // --to-png / --from-png / --convert-palette
+  std::string paletteFormat;                 // --format NAME, with --convert-palette
   std::string palette;                       // --palette FILE, for a conversion
   std::string writePalette;                  // --write-palette FILE, with --from-png
   bool zeroTransparent = false;              // --transparent-zero, with --to-png

@@ -71,6 +71,10 @@ struct Document {
   // Why the last picture load left its file unread (another format, a PNG that cannot be
   // read); empty when it loaded or was not there. The screen never shows it.
   std::string LoadRefusal;
+  // Why the last palette load changed no colour (a file that cannot be read, another program's
+  // palette that does not keep to its format); empty when it loaded. The screen shows only the
+  // load key's error message.
+  std::string PaletteRefusal;
 };
 
 // What the edit grid shows and where the cursor is.

@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 
+// Widen6To8, the DAC component as the window shows it, lives with the palette files.
+#include "palette_files/colour_depth.h"
+
 namespace zorva {
 
 inline constexpr int SurfaceWidth = 384;  // 96 bytes per plane row, four planes
@@ -46,11 +49,5 @@ class Vga {
   std::array<DacEntry, 256> dac_{};
   uint64_t generation_ = 0;
 };
-
-// A DAC component as 8 bits: the low 6 bits with their top bits replicated, 0 -> 0, 63 -> 255.
-constexpr uint8_t Widen6To8(uint8_t v) {
-  v &= 0x3F;
-  return static_cast<uint8_t>((v << 2) | (v >> 4));
-}
 
 }  // namespace zorva

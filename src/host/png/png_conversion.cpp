@@ -8,20 +8,20 @@
 #include "dosfs/commit_all.h"
 #include "dosfs/file_service.h"
 #include "editor/core/picture.h"
-#include "editor/files/read_padded.h"
 #include "editor/palette/cube_palette.h"
 #include "host/png/colour_depth.h"
 #include "host/png/colour_match.h"
 #include "host/png/picture_image.h"
 #include "host/png/png_decoder.h"
 #include "host/png/png_writer.h"
+#include "palette_files/palette_file_io.h"
+#include "palette_files/palette_writing.h"
 
 namespace zorva {
 
 namespace {
 
 constexpr char DefaultPaletteName[] = "DEFAULT.PAL";
-constexpr size_t PaletteFileBytes = 768;
 // The largest picture file a width and a height byte can describe; bytes past it are never
 // pixels, so they are not read.
 constexpr size_t LargestPictureFile = 2 + 255 * 255;
@@ -145,12 +145,20 @@ bool ChooseConversionPalette(dosfs::FileService& files, const std::string& name,
     }
     file = DefaultPaletteName;
   }
-  const std::optional<Bytes> bytes = ReadFile(files, file, PaletteFileBytes, error);
-  if (!bytes) return false;
-  // As the editor loads a palette: a short file reads 26 past its end, values are kept as read
-  // and shown through their low 6 bits.
-  for (size_t i = 0; i < PaletteFileBytes; ++i)
-    (*palette)[i] = i < bytes->data.size() ? bytes->data[i] : PastEndByte;
+  const PaletteFileRead read = ReadPaletteFile(files, file);
+  if (!read.ok) {
+    *error = read.error;
+    return false;
+  }
+  // As the editor starts with such a DEFAULT.PAL: a raw file gives every colour as read (a
+  // short one 26 past its end, values shown through their low 6 bits); a palette of fewer
+  // colours leaves the rest black, the editor's palette before any file is read.
+  palette->fill(0);
+  for (size_t i = 0; i < read.colours.size(); ++i) {
+    (*palette)[3 * i] = read.colours[i].red;
+    (*palette)[3 * i + 1] = read.colours[i].green;
+    (*palette)[3 * i + 2] = read.colours[i].blue;
+  }
   return true;
 }
 
@@ -218,7 +226,14 @@ ConversionReport PngToPicture(dosfs::FileService& files, const ConversionRequest
   }
 
   std::vector<Output> outputs = {{request.output, PictureFileBytes(image)}};
-  if (!request.writePalette.empty()) outputs.push_back({request.writePalette, palette});
+  if (!request.writePalette.empty()) {
+    // In the format the name asks for, as the palette save key writes it.
+    std::vector<Rgb> colours;
+    for (size_t i = 0; i < palette.size(); i += 3)
+      colours.push_back({palette[i], palette[i + 1], palette[i + 2]});
+    outputs.push_back({request.writePalette, PaletteFileBytes(FormatForName(request.writePalette),
+                                                              colours, request.writePalette)});
+  }
   std::vector<std::string> inputs = {request.input};
   if (!request.palette.empty()) inputs.push_back(request.palette);
   if (!OutputsAreNew(files, outputs, inputs, &report.error)) return report;

@@ -19,11 +19,12 @@ namespace zorva {
 struct ConversionRequest {
   std::string input;
   std::string output;
-  // The palette file to use. Empty: DEFAULT.PAL when the current directory has one, else the
-  // built-in cube, as the editor starts.
+  // The palette file to use, of any format the palette load key reads. Empty: DEFAULT.PAL when the
+  // current directory has one, else the built-in cube, as the editor starts.
   std::string palette;
   // PNG to picture: also write a palette file here (the PNG's own palette when it is indexed,
-  // else the palette its colours were matched to).
+  // else the palette its colours were matched to), in the format its name asks for as the
+  // palette save key writes it.
   std::string writePalette;
   // Picture to PNG: colour 0 fully transparent in the PNG.
   bool zeroTransparent = false;

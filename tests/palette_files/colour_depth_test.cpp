@@ -1,4 +1,4 @@
-#include "host/png/colour_depth.h"
+#include "palette_files/colour_depth.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,18 @@
 namespace zorva {
 namespace {
 
-// Narrowing undoes the window's widening exactly, so a palette survives a trip through a PNG.
+// The window's widening, for every byte a palette may hold: the low 6 bits, their top two bits
+// repeated below them, so 0 stays black and 63 is full white.
+TEST(Widen6To8, IsTheLowSixBitsWithTheirTopBitsRepeated) {
+  for (int v = 0; v < 256; ++v) {
+    const int six = v % 64;
+    EXPECT_EQ(Widen6To8(static_cast<uint8_t>(v)), six * 4 + six / 16) << v;
+  }
+  EXPECT_EQ(Widen6To8(63), 255);
+}
+
+// Narrowing undoes the window's widening exactly, so a palette survives a trip through a PNG or
+// another program's palette file.
 TEST(Narrow8To6, UndoesTheWideningOfEverySixBitValue) {
   for (int v = 0; v < 64; ++v) EXPECT_EQ(Narrow8To6(Widen6To8(static_cast<uint8_t>(v))), v);
 }
