@@ -43,7 +43,10 @@ void OpenDroppedFile(Editor& e, const FileDrop& drop) {
     ShowNotice(e, UnreadFileNotice(e, name, LoadPlace::Drop) + others);
     return;
   }
+  // The rest of what a start with this file would set: the view, the mark, the disc series.
   e.ViewX = e.ViewY = 0;
+  e.MarkX = e.MarkY = 0;
+  e.CircleStep = 0;
   SetFileName(e, name);
   MarkPictureSaved(e);
   if (others.empty())

@@ -70,6 +70,8 @@ TEST_F(FileDropTest, ADroppedFileOpensAsTheCommandLinesName) {
     e().CursorX = 7;
     e().CursorY = 3;
     e().ViewX = 2;
+    e().MarkX = 6;
+    e().CircleStep = 2;
     Drop("/home/me/WALK.SPR");
     RunTurns();
     EXPECT_TRUE(ShowsWalk());
@@ -77,6 +79,8 @@ TEST_F(FileDropTest, ADroppedFileOpensAsTheCommandLinesName) {
     EXPECT_EQ(host.file_names.back(), "/home/me/WALK.SPR");
     EXPECT_EQ(e().CursorX, 0);
     EXPECT_EQ(e().ViewX, 0);
+    EXPECT_EQ(e().MarkX, 0);
+    EXPECT_EQ(e().CircleStep, 0);
     EXPECT_FALSE(HasUnsavedWork(e()));
     EXPECT_TRUE(host.drops.empty());
   }
