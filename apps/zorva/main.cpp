@@ -51,7 +51,8 @@ void RunEditor(Editor& e, const Start& start) {
     } else {
       StartEditor(e, start.commandLine);
       // The screen shows nothing when the named file is not loaded, as it always did; the
-      // terminal is told why a file that is there was left unread.
+      // terminal is told why a file that is there was left unread (a window's title says it
+      // too, until the next key).
       if (!e.LoadRefusal.empty())
         std::cerr << "zorva: " << e.LoadRefusal << "; the picture starts empty\n";
       // Only DEFAULT.PAL has been read so far; the original shows nothing when it cannot be.

@@ -23,5 +23,27 @@ TEST(WindowTitleTest, TheFileThenTheProgramThenTheGrab) {
   for (const Case& c : cases) EXPECT_EQ(WindowTitle(c.name, c.grabbed), c.title) << c.name;
 }
 
+// The editor's notice names its file itself, so it takes the name's place; the recovery notice
+// still comes last. The notice holds a name from the directory, so it is made valid UTF-8 too.
+TEST(WindowTitleTest, TheEditorsNoticeStandsInTheNamesPlace) {
+  struct Case {
+    const char* name;
+    const char* editorNotice;
+    bool grabbed;
+    const char* notice;
+    const char* title;
+  } cases[] = {
+      {"NEW.SPR", "NEW.SPR: no such file; a new picture", false, "",
+       "NEW.SPR: no such file; a new picture - zorva"},
+      {"", "x.png not opened: unsaved changes", true, "",
+       "x.png not opened: unsaved changes - zorva - keyboard grabbed, Scroll Lock frees it"},
+      {"A.SPR", "b\xE4r: no such file", false, "unsaved work of 1 ended run: zorva --recover",
+       "b\xEF\xBF\xBDr: no such file - zorva - unsaved work of 1 ended run: zorva --recover"},
+      {"A.SPR", "", false, "", "A.SPR - zorva"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WindowTitle(c.name, c.grabbed, c.notice, c.editorNotice), c.title) << c.title;
+}
+
 }  // namespace
 }  // namespace zorva::sdl

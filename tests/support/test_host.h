@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,16 @@ class TestHost : public Host {
   void QuitQuestionShown(bool shown) override { quit_question = shown; }
   void MouseCrossShown(bool shown) override { mouse_cross = shown; }
   void FileNameChanged(std::string_view name) override { file_names.emplace_back(name); }
+  void ShowNotice(std::string_view notice) override { notices.emplace_back(notice); }
+  bool DropWaiting() override { return !drops.empty(); }
+  std::optional<FileDrop> TakeDrop() override {
+    if (drops.empty()) return std::nullopt;
+    FileDrop d = drops.front();
+    drops.pop_front();
+    return d;
+  }
+  // The notice the title would show now: the last one told, empty for none.
+  std::string Notice() const { return notices.empty() ? std::string() : notices.back(); }
 
   void Type(uint8_t ch, uint8_t scan, uint8_t flags = 0) { keys.push_back({{ch, scan}, flags}); }
   void TypeText(const char* text) {
@@ -69,6 +80,8 @@ class TestHost : public Host {
   bool mouse_present = false;
   bool quit_question = false;
   std::vector<std::string> file_names;
+  std::vector<std::string> notices;  // every notice told, in order; empty: taken back
+  std::deque<FileDrop> drops;
   bool mouse_cross = false;  // as the editor last told
   int waits_with_cross = 0;  // retrace waits while the editor's cross was on the screen
   int reads_with_cross = 0;  // key reads while it was  // every name the host was told, in order

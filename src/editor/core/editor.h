@@ -101,6 +101,10 @@ struct EditState {
   bool QuitRequested = false;  // Esc answered Y, or Alt-X saved
   bool QuitConfirmed = false;  // the user said yes to quitting without saving
   bool CursorMoved = false;    // a direction key moved the cursor this turn
+  // A notice is in the host's title (device/notice.h) until the next command key; a file a
+  // drop left unopened for unsaved work opens when dropped again before that key.
+  bool NoticeShown = false;
+  std::string RefusedDrop;
   // The editor's one random generator, seeded from the clock at start-up.
   std::mt19937 Random;
 };

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace zorva {
@@ -59,6 +61,16 @@ struct MouseReading {
   bool right = false;
 };
 
+// Files dropped on the window together: the first is the one to open, the rest are only
+// counted, as one picture is edited at a time. The host tells a folder, which the editor's
+// file service would only fail to open.
+struct FileDrop {
+  std::string name;
+  int others = 0;
+  bool directory = false;
+  bool operator==(const FileDrop&) const = default;
+};
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -96,6 +108,22 @@ class Host {
   // Told whenever the picture's file name changes (empty: none yet), so a window host can name
   // the file in its title.
   virtual void FileNameChanged(std::string_view /*name*/) {}
+
+  // A word for the user that the emulated screen has no room for (a load that found no file,
+  // a dropped file left unopened), until the editor takes it back with an empty one. A window
+  // host says it in its title.
+  virtual void ShowNotice(std::string_view /*notice*/) {}
+
+  // Files dropped on the window, in the order dropped: whether a drop waits (consuming
+  // nothing), and take the oldest. Only the wait for a command key takes them; the others
+  // leave them waiting.
+  virtual bool DropWaiting() { return false; }
+  virtual std::optional<FileDrop> TakeDrop() { return std::nullopt; }
+  // Blocks until a keystroke or a drop waits, consuming nothing: the command key's wait
+  // without a mouse. A host whose drops can come while it sleeps overrides it.
+  virtual void WaitForKeyOrDrop() {
+    if (!DropWaiting()) WaitForKey();
+  }
 
   // Work to do while the editor waits (nullptr: none). A host that never sleeps (a script)
   // may ignore it.

@@ -29,6 +29,13 @@ void GetCommandKey(Editor& e, bool wait) {
   e.KeyScan = k.scan;
 }
 
+bool GetCommandKeyOrDrop(Editor& e) {
+  WaitForInput(e, true);
+  if (!KeyAvailable(e) && e.host.DropWaiting()) return false;
+  GetCommandKey(e, false);
+  return true;
+}
+
 void QueueKey(Editor& e, uint8_t ch, uint8_t scan) {
   e.PendingKeys.push_back(static_cast<char>(ch));
   e.PendingKeys.push_back(static_cast<char>(scan));

@@ -12,6 +12,10 @@ bool ShiftPressed(Editor& e);
 bool RightShiftPressed(Editor& e);
 bool CapsLockOn(Editor& e);
 void GetCommandKey(Editor& e, bool wait);
+// GetCommandKey's wait for the editor loop, which a file dropped on the window ends too:
+// false then, with no key read and the drop left in the host to be taken. A key that waits
+// comes first.
+bool GetCommandKeyOrDrop(Editor& e);
 // Appends one pair to PendingKeys, cut at 255 bytes.
 void QueueKey(Editor& e, uint8_t ch, uint8_t scan);
 

@@ -44,13 +44,16 @@ void EraseMouseCross(Editor& e) {
   e.host.MouseCrossShown(false);
 }
 
-void WaitForInput(Editor& e) {
+void WaitForInput(Editor& e, bool dropsEnd) {
   bool released = false;
   for (;;) {
-    if (KeyAvailable(e)) break;
+    if (KeyAvailable(e) || (dropsEnd && e.host.DropWaiting())) break;
     if (!e.MousePresent) {
       // Without a mouse there is nothing to track: sleep in the host until a key comes.
-      e.host.WaitForKey();
+      if (dropsEnd)
+        e.host.WaitForKeyOrDrop();
+      else
+        e.host.WaitForKey();
       continue;
     }
     ReadMouse(e);

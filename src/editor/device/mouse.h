@@ -13,7 +13,8 @@ void DrawMouseCross(Editor& e);
 void EraseMouseCross(Editor& e);
 // Returns once a key is waiting or a pair is queued. With a mouse, each pass reads it, draws the
 // cross, hands the reading to OnMouse, waits for the next frame (50 ms once a pair is queued,
-// which ends the wait) and erases the cross again.
-void WaitForInput(Editor& e);
+// which ends the wait) and erases the cross again. With dropsEnd, a file dropped on the window
+// ends it too.
+void WaitForInput(Editor& e, bool dropsEnd = false);
 
 }  // namespace zorva

@@ -8,7 +8,9 @@
 #include "editor/core/undo.h"
 #include "editor/device/keyboard.h"
 #include "editor/device/line_input.h"
+#include "editor/device/notice.h"
 #include "editor/device/text.h"
+#include "editor/files/load_notice.h"
 #include "editor/files/picture_file.h"
 #include "editor/files/series_name.h"
 #include "editor/screen/layout.h"
@@ -29,8 +31,9 @@ void LoadFlow(Editor& e, bool addValues, bool skipZero) {
   const std::string answer = ReadLine(e, 132, InfoY, 16, "", MaxFileName);
   if (answer.empty()) return;
   SetFileName(e, answer);
-  // A file that cannot be opened is not reported; the name is kept all the same.
-  LoadPicture(e, answer, addValues, skipZero);
+  // The name is kept even when nothing loads; the screen says nothing of it, the title does.
+  if (!LoadPicture(e, answer, addValues, skipZero))
+    ShowNotice(e, UnreadFileNotice(e, answer, LoadPlace::Prompt));
 }
 
 struct SaveKey {

@@ -1,7 +1,10 @@
 #include "editor/session/editor_loop.h"
 
+#include <optional>
+
 #include "editor/commands/shades.h"
 #include "editor/core/undo.h"
+#include "editor/device/host.h"
 #include "editor/device/keyboard.h"
 #include "editor/device/scan_codes.h"
 #include "editor/palette/palette_editor_commands.h"
@@ -10,6 +13,7 @@
 #include "editor/screen/grid.h"
 #include "editor/screen/info_line.h"
 #include "editor/screen/redraw.h"
+#include "editor/session/file_drop.h"
 #include "editor/session/key_table.h"
 #include "editor/session/loop_commands.h"
 
@@ -57,9 +61,15 @@ void EditorTurn(Editor& e) {
   e.CursorMoved = false;
   const int16_t boxX = e.CursorX, boxY = e.CursorY;
   DrawCell(e, boxX, boxY, true);
-  GetCommandKey(e, true);
+  const bool key = GetCommandKeyOrDrop(e);
   // Remove the box where it was drawn, even if a click moved the cursor meanwhile.
   DrawCell(e, boxX, boxY, false);
+  if (!key) {
+    if (const std::optional<FileDrop> drop = e.host.TakeDrop()) OpenDroppedFile(e, *drop);
+    FollowCursor(e);
+    return;
+  }
+  CommandKeyEndsNotice(e);
 
   if (const KeyRow* row = FindKeyRow(e.KeyChar, e.KeyScan)) {
     row->command(e);

@@ -6,6 +6,8 @@
 #include "editor/device/graphics.h"
 #include "editor/device/host.h"
 #include "editor/device/mouse.h"
+#include "editor/device/notice.h"
+#include "editor/files/load_notice.h"
 #include "editor/files/palette_file.h"
 #include "editor/files/picture_file.h"
 #include "editor/palette/palette_model.h"
@@ -42,9 +44,10 @@ void StartEditor(Editor& e, const CommandLine& commandLine) {
   InitGraphics(e);
   InitEditor(e);
   // The cursor is at (0, 0), so the file replaces the picture and sets its size. A name that
-  // is not there yet stays in FileName for the first save.
-  if (!e.FileName.empty() && e.files.FileExists(e.FileName))
-    LoadPicture(e, e.FileName, false, false);
+  // is not there yet stays in FileName for the first save; the title says so until a key.
+  if (!e.FileName.empty() &&
+      !(e.files.FileExists(e.FileName) && LoadPicture(e, e.FileName, false, false)))
+    ShowNotice(e, UnreadFileNotice(e, e.FileName, LoadPlace::StartUp));
   // What the run starts with is what its files hold: nothing is unsaved yet.
   MarkPictureSaved(e);
   MarkPaletteSaved(e);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/device/host.h"
@@ -24,6 +26,9 @@ class ScriptHost : public Host {
   void WaitRetrace() override {}
   void Delay(int) override {}
   uint32_t ClockSeed() override { return seed_; }
+  // A script has no window to say it in: the notice is only kept, for a test to read.
+  void ShowNotice(std::string_view notice) override { notice_ = notice; }
+  const std::string& Notice() const { return notice_; }
 
   // True once every line of the script has been read.
   bool Finished() const;
@@ -40,6 +45,7 @@ class ScriptHost : public Host {
   uint8_t keyShift_ = 0, hold_ = 0;
   bool caps_ = false;
   MouseReading mouse_{320, 100, false, false};  // a reset driver puts the pointer mid-screen
+  std::string notice_;
 };
 
 }  // namespace zorva

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -93,15 +94,8 @@ class SdlHost final : public Host {
     }
   }
 
-  void WaitForKey() override {
-    for (;;) {
-      Pump();
-      input_.DropMouseReadings();
-      if (input_.HasKey()) return;
-      PresentIfChanged();
-      SleepUntilEvent();
-    }
-  }
+  void WaitForKey() override { WaitFor(false); }
+  void WaitForKeyOrDrop() override { WaitFor(true); }
 
   uint8_t ShiftFlags() override { return input_.CurrentFlags(); }
 
@@ -164,7 +158,35 @@ class SdlHost final : public Host {
     ShowTitle();
   }
 
+  void ShowNotice(std::string_view notice) override {
+    notice_ = notice;
+    ShowTitle();
+  }
+
+  bool DropWaiting() override {
+    Pump();
+    return !drops_.empty();
+  }
+
+  std::optional<FileDrop> TakeDrop() override {
+    Pump();
+    if (drops_.empty()) return std::nullopt;
+    FileDrop drop = std::move(drops_.front());
+    drops_.pop_front();
+    return drop;
+  }
+
  private:
+  void WaitFor(bool orDrop) {
+    for (;;) {
+      Pump();
+      input_.DropMouseReadings();
+      if (input_.HasKey() || (orDrop && !drops_.empty())) return;
+      PresentIfChanged();
+      SleepUntilEvent();
+    }
+  }
+
   void Pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
@@ -239,6 +261,12 @@ class SdlHost final : public Host {
       case SDL_QUIT:
         input_.Close();
         break;
+      case SDL_DROPBEGIN:
+      case SDL_DROPFILE:
+      case SDL_DROPTEXT:
+      case SDL_DROPCOMPLETE:
+        Dropped(event.drop);
+        break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
         exposed_ = true;
@@ -277,6 +305,29 @@ class SdlHost final : public Host {
     } else {
       input_.Flags(flags);
     }
+  }
+
+  // A drop comes as a begin, its files and a complete; the files of one drop wait together.
+  // A file with no begin before it (an older SDL's way) is a drop of its own.
+  void Dropped(const SDL_DropEvent& drop) {
+    if (drop.type == SDL_DROPFILE && drop.file) {
+      dropping_.emplace_back(drop.file);
+      if (!dropOpen_) EndDrop();
+    } else if (drop.type == SDL_DROPBEGIN) {
+      dropOpen_ = true;
+    } else if (drop.type == SDL_DROPCOMPLETE) {
+      EndDrop();
+    }
+    SDL_free(drop.file);  // dragged text (SDL_DROPTEXT) is no file name: it goes unread
+  }
+
+  void EndDrop() {
+    dropOpen_ = false;
+    if (dropping_.empty()) return;
+    std::error_code ec;
+    drops_.push_back({dropping_.front(), static_cast<int>(dropping_.size() - 1),
+                      std::filesystem::is_directory(dropping_.front(), ec)});
+    dropping_.clear();
   }
 
   void WindowEvent(const SDL_WindowEvent& w) {
@@ -418,7 +469,8 @@ class SdlHost final : public Host {
   // The title names the file, and says why Alt+Tab does nothing and how to have it back.
   void ShowTitle() {
     const bool grab = FullScreen() ? grabInFullScreen_ : grabInWindow_;
-    SDL_SetWindowTitle(window_, sdl::WindowTitle(fileName_, grab, options_.titleNotice).c_str());
+    SDL_SetWindowTitle(window_,
+                       sdl::WindowTitle(fileName_, grab, options_.titleNotice, notice_).c_str());
   }
 
   void SaveScreenshot() {
@@ -455,6 +507,10 @@ class SdlHost final : public Host {
   bool ready_ = false;
 
   std::string fileName_;
+  std::string notice_;                 // the editor's, until it takes it back
+  std::deque<FileDrop> drops_;         // dropped, waiting for the editor to take them
+  std::vector<std::string> dropping_;  // the files of a drop under way
+  bool dropOpen_ = false;
   bool crossShown_ = false;
   bool pointerShown_ = true;  // as SDL starts
   bool grabInWindow_;

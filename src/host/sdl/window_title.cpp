@@ -4,14 +4,16 @@
 
 namespace zorva::sdl {
 
-std::string WindowTitle(std::string_view fileName, bool keyboardGrabbed, std::string_view notice) {
+std::string WindowTitle(std::string_view fileName, bool keyboardGrabbed, std::string_view notice,
+                        std::string_view editorNotice) {
+  const std::string_view first = editorNotice.empty() ? fileName : editorNotice;
   std::string title;
-  for (size_t pos = 0; pos < fileName.size();) {
-    const size_t n = Utf8CharBytes(fileName, pos);
-    if (Utf8CodePoint(fileName, pos) < 0) {
+  for (size_t pos = 0; pos < first.size();) {
+    const size_t n = Utf8CharBytes(first, pos);
+    if (Utf8CodePoint(first, pos) < 0) {
       title += "\xEF\xBF\xBD";
     } else {
-      title.append(fileName.substr(pos, n));
+      title.append(first.substr(pos, n));
     }
     pos += n;
   }
