@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "editor/core/history.h"
 #include "editor/core/picture.h"
 #include "editor/core/vga.h"
 
@@ -64,6 +65,8 @@ struct Document {
   // Why the last picture load left its file unread (another format, a PNG that cannot be
   // read); empty when it loaded or was not there. The screen never shows it.
   std::string LoadRefusal;
+  // Every change of the picture, its size and its palette, step by step (Ctrl-Z, Ctrl-Y).
+  ChangeHistory History;
 };
 
 // What the edit grid shows and where the cursor is.
@@ -116,6 +119,9 @@ struct InputState {
   uint8_t KeyChar = 0;
   uint8_t KeyScan = 0;
   std::string PendingKeys;  // bytes, read as (character, scan) pairs
+  // Keys taken so far, so the loop can tell a command that read keys of its own (a prompt, the
+  // palette editor) from one that ran on its key alone.
+  uint32_t KeysRead = 0;
   bool MousePresent = false;
   int MouseX = 0, MouseY = 0;
   bool LeftButton = false, RightButton = false;

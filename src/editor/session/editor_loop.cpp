@@ -10,6 +10,7 @@
 #include "editor/screen/grid.h"
 #include "editor/screen/info_line.h"
 #include "editor/screen/redraw.h"
+#include "editor/session/history_keys.h"
 #include "editor/session/key_table.h"
 #include "editor/session/loop_commands.h"
 
@@ -61,6 +62,7 @@ void EditorTurn(Editor& e) {
   // Remove the box where it was drawn, even if a click moved the cursor meanwhile.
   DrawCell(e, boxX, boxY, false);
 
+  const TurnStart turn = BeginTurn(e);
   if (const KeyRow* row = FindKeyRow(e.KeyChar, e.KeyScan)) {
     row->command(e);
     ApplyRefresh(e, row->refresh);
@@ -72,6 +74,7 @@ void EditorTurn(Editor& e) {
   FollowCursor(e);
   if (ShiftPressed(e)) DrawWhileMoving(e);
   if (e.CursorMoved) e.CircleStep = 0;
+  RecordTurn(e, turn);
 }
 
 void EditorLoop(Editor& e) {
@@ -87,6 +90,7 @@ void ContinueEditorLoop(Editor& e, std::optional<PaletteEditorCall> paletteCall)
   e.QuitRequested = false;
   if (paletteCall) {
     ContinuePaletteEditor(e, *paletteCall);
+    RecordOwnStep(e);  // the visit ends here: one step, as if it had run in a turn
     FollowCursor(e);
   }
   while (!e.QuitRequested) EditorTurn(e);
