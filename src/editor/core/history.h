@@ -14,9 +14,10 @@ namespace zorva {
 
 struct HistoryLimits {
   size_t steps = 1000;
-  // What the steps may cost together; the oldest go first. 320 steps that change a whole
-  // picture fit, and 1000 of them keep the program well under 20 MB.
-  size_t bytes = size_t{8} << 20;
+  // What the steps may cost together; the oldest go first. 120 steps that change a whole
+  // picture fit (1000 dots take 45 KB): with the recovery record's copy of them, a window
+  // stays under 20 MB.
+  size_t bytes = size_t{3} << 20;
 };
 
 class ChangeHistory {
