@@ -17,7 +17,8 @@ uint64_t ChainOf(Editor& e, const TurnStart& start) {
   int dx, dy;
   const bool shift = ShiftPressed(e);
   if (shift && DirectionOf(e.KeyScan, &dx, &dy)) return StrokeChain;
-  const uint8_t c = e.KeyChar >= 'a' && e.KeyChar <= 'z' ? e.KeyChar - 32 : e.KeyChar;
+  const uint8_t c =
+      e.KeyChar >= 'a' && e.KeyChar <= 'z' ? static_cast<uint8_t>(e.KeyChar - 32) : e.KeyChar;
   return 2 | uint64_t{c} << 8 | uint64_t{e.KeyScan} << 16 | uint64_t{shift} << 24 |
          uint64_t{static_cast<uint16_t>(start.cursorX)} << 32 |
          uint64_t{static_cast<uint16_t>(start.cursorY)} << 48;
