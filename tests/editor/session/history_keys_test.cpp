@@ -51,7 +51,7 @@ class HistoryKeysTest : public EditorTest {
 // commands make one step.
 std::vector<KeyPair> RandomCommand(std::mt19937& random) {
   const uint8_t fore = static_cast<uint8_t>('0' + random() % 10);
-  switch (random() % 16) {
+  switch (random() % 19) {
     case 0:
       return {{'x', scan::X}};
     case 1:
@@ -82,6 +82,12 @@ std::vector<KeyPair> RandomCommand(std::mt19937& random) {
       return {{ch::CtrlH, scan::H}};
     case 14:
       return {{'k', scan::K}};
+    case 15:
+      return {{'C', scan::C}};  // with Shift: the block copy
+    case 16:
+      return {{'V', scan::V}};  // with Shift: the paste
+    case 17:
+      return {{0, scan::AltC}, {0, scan::Right}, {ch::Enter, scan::Enter}};
     default:
       return {{0, scan::F7}};
   }
@@ -94,8 +100,10 @@ TEST_F(HistoryKeysTest, RandomMixesGoBackToTheStartAndForwardToTheEnd) {
     e().ForeColour = 33;
     std::vector<Bytes> states{State()};
     for (int n = 0; n < 60; ++n) {
-      for (KeyPair k : RandomCommand(random))
-        Key(k.ch, k.scan, k.scan == scan::ShiftF5 ? Shift : 0);
+      for (KeyPair k : RandomCommand(random)) {
+        const bool shift = k.scan == scan::ShiftF5 || k.ch == 'C' || k.ch == 'V';
+        Key(k.ch, k.scan, shift ? Shift : 0);
+      }
       Key(0, random() % 2 ? scan::Right : scan::Down);
       RunTurns();
       if (State() != states.back()) states.push_back(State());
