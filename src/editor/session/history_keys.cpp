@@ -39,14 +39,16 @@ void StartIfNew(Editor& e) {
 
 }  // namespace
 
+// A change made since the last turn's record (none, when every change comes through the loop)
+// becomes a step first, so stepping never puts a state over one the history has not seen.
 void StepBackOrForward(Editor& e) {
   if (ShiftPressed(e)) return StepForward(e);
-  StartIfNew(e);
+  RecordOwnStep(e);
   if (e.History.StepBack()) ShowStep(e);
 }
 
 void StepForward(Editor& e) {
-  StartIfNew(e);
+  RecordOwnStep(e);
   if (e.History.StepForward()) ShowStep(e);
 }
 

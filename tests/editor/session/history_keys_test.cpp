@@ -219,6 +219,19 @@ TEST_F(HistoryKeysTest, F2IsAStepAndKeepsItsSnapshot) {
   EXPECT_EQ(e().Image.at(0, 0), 40);
 }
 
+// A change the loop did not see (one made between turns) is a step before Ctrl-Z steps, so it
+// is neither lost nor kept under a restored state.
+TEST_F(HistoryKeysTest, AChangeMadeBetweenTurnsIsAStepToo) {
+  Type({{'x', scan::X}, {0, scan::Right}});
+  RunTurns();
+  e().Image.at(5, 5) = 3;
+  Back();
+  EXPECT_EQ(e().Image.at(5, 5), 0);
+  EXPECT_EQ(e().Image.at(0, 0), 15);
+  Forward();
+  EXPECT_EQ(e().Image.at(5, 5), 3);
+}
+
 TEST_F(HistoryKeysTest, TheCursorStaysOnTheRestoredPicture) {
   Type({{0, scan::AltH}, {'8', 0}, {'0', 0}, {ch::Enter, scan::Enter}});
   RunTurns();
