@@ -27,7 +27,8 @@ expect_eq "$(run x Alt+h '"2"' Enter Ctrl+z Ctrl+y)" "2 1 15 0" "the size again"
 # The palette: W shows the cube, Ctrl-Z brings the picture's palette back.
 printf '%s\n' w Ctrl+z Shift+F10 '"A.PAL"' Enter >pal.txt
 printf '%s\n' Shift+F10 '"B.PAL"' Enter >plain.txt
-"$zorva" --script pal.txt && "$zorva" --script plain.txt || fail "the palette runs failed"
+"$zorva" --script pal.txt || fail "the run with W and Ctrl-Z failed"
+"$zorva" --script plain.txt || fail "the run without them failed"
 cmp -s A.PAL B.PAL || fail "Ctrl-Z after W does not bring the palette back"
 
 "$zorva" --help | grep -q "Ctrl-Z" || fail "--help does not name Ctrl-Z"
