@@ -1,8 +1,8 @@
 // Any sections in a recovery record, behind a right magic, version and checksum (the fuzzer
 // would never get past the checksum on its own): no crash while restoring; a record that is
 // accepted describes a state the editor can run on (a few keys through the whole editor, the
-// palette editor's visit included), and written again and read back it is the same state.
-// Input: the record's sections, as they follow the version.
+// palette editor's visit and steps through the undo history included), and written again and read
+// back it is the same state. Input: the record's sections, as they follow the version.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (zorva::KeyPair k :
        {zorva::KeyPair{0, scan::Right}, zorva::KeyPair{'x', scan::X}, zorva::KeyPair{0, scan::Del},
         zorva::KeyPair{0, scan::Ins}, zorva::KeyPair{zorva::ch::Tab, scan::Tab},
-        zorva::KeyPair{0, scan::F2}, zorva::KeyPair{'f', scan::F}, zorva::KeyPair{0, scan::AltF9}})
+        zorva::KeyPair{0, scan::F2}, zorva::KeyPair{'f', scan::F}, zorva::KeyPair{0, scan::AltF9},
+        zorva::KeyPair{zorva::ch::CtrlZ, scan::Z}, zorva::KeyPair{zorva::ch::CtrlZ, scan::Z},
+        zorva::KeyPair{zorva::ch::CtrlY, scan::Y}})
     host.Type(k.ch, k.scan);
   try {
     zorva::StartRecoveredEditor(e);

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "editor/core/history.h"
 #include "editor/core/picture.h"
 #include "editor/core/vga.h"
 
@@ -41,6 +42,7 @@ inline constexpr size_t MaxPendingKeys = 255;
 struct StrokeEnd {
   bool held = false;
   int x = 0, y = 0;
+  uint32_t number = 0;  // counts the strokes begun, so the history keeps each as one step
 };
 
 // The pointer the wait draws: what it covers, saved so it can be put back.
@@ -75,6 +77,8 @@ struct Document {
   // palette that does not keep to its format); empty when it loaded. The screen shows only the
   // load key's error message.
   std::string PaletteRefusal;
+  // Every change of the picture, its size and its palette, step by step (Ctrl-Z, Ctrl-Y).
+  ChangeHistory History;
 };
 
 // What the edit grid shows and where the cursor is.
@@ -131,6 +135,9 @@ struct InputState {
   uint8_t KeyChar = 0;
   uint8_t KeyScan = 0;
   std::string PendingKeys;  // bytes, read as (character, scan) pairs
+  // Keys taken so far, so the loop can tell a command that read keys of its own (a prompt, the
+  // palette editor) from one that ran on its key alone.
+  uint32_t KeysRead = 0;
   bool MousePresent = false;
   int MouseX = 0, MouseY = 0;
   bool LeftButton = false, RightButton = false;

@@ -56,6 +56,7 @@ inline constexpr uint8_t AltP = P, AltH = H, AltV = V, AltC = C, AltX = X;
 namespace ch {
 inline constexpr uint8_t CtrlD = 0x04, Backspace = 0x08, CtrlH = 0x08, Tab = 0x09, CtrlI = 0x09;
 inline constexpr uint8_t CtrlL = 0x0C, Enter = 0x0D, CtrlR = 0x12, CtrlU = 0x15, CtrlV = 0x16;
+inline constexpr uint8_t CtrlY = 0x19, CtrlZ = 0x1A;
 inline constexpr uint8_t Esc = 0x1B, Space = 0x20;
 }  // namespace ch
 

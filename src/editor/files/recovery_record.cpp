@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "editor/core/editor.h"
+#include "editor/core/tracked_state.h"
 #include "editor/files/byte_record.h"
 
 namespace zorva {
@@ -31,8 +32,10 @@ constexpr uint32_t ColourTag = Tag("COLR");
 constexpr uint32_t KeyTag = Tag("KEYS");
 constexpr uint32_t SavedTag = Tag("SAVD");
 constexpr uint32_t PaletteCallTag = Tag("PCAL");
+constexpr uint32_t HistoryTag = Tag("HIST");
 
-// Every section a record must hold; the palette call is there only while one was open.
+// Every section a record must hold; the palette call is there only while one was open, the
+// history once there is one (records from before it have none).
 constexpr uint32_t RequiredTags[] = {TimeTag,   DocumentTag, ViewTag, EditTag,
                                      RandomTag, ColourTag,   KeyTag,  SavedTag};
 
@@ -58,6 +61,39 @@ void WritePaletteCall(ByteWriter& w, const PaletteEditorCall& c) {
   w.U8(c.rampSelection.value_or(0));
   w.Bool(c.rowBuffer.has_value());
   w.Raw(c.rowBuffer.value_or(PaletteRow{}));
+}
+
+// The history: the last turn's chain and whether it may grow the last step, the steps behind
+// the base, the number of steps, the base, then each step's runs with their length.
+void WriteHistory(ByteWriter& w, const ChangeHistory& h) {
+  w.I64(static_cast<int64_t>(h.LastChain()));
+  w.Bool(h.LastStepOpen());
+  w.U32(static_cast<uint32_t>(h.Position()));
+  w.U32(static_cast<uint32_t>(h.Steps()));
+  w.Raw(h.Base());
+  for (size_t i = 0; i < h.Steps(); ++i) {
+    w.U32(static_cast<uint32_t>(h.StepRuns(i).size()));
+    w.Raw(h.StepRuns(i));
+  }
+}
+
+bool ReadHistory(ByteReader& r, ChangeHistory* h) {
+  int64_t chain;
+  bool open;
+  uint32_t position, count;
+  std::vector<uint8_t> base(TrackedBytes);
+  if (!r.I64(&chain) || !r.Bool(&open) || !r.U32(&position) || !r.U32(&count) || !r.Raw(base))
+    return false;
+  std::vector<std::vector<uint8_t>> steps;
+  for (uint32_t i = 0; i < count; ++i) {
+    uint32_t length;
+    std::span<const uint8_t> runs;
+    // Each step holds a run at least, so a count the section cannot hold fails here.
+    if (!r.U32(&length) || !r.Span(length, &runs)) return false;
+    steps.emplace_back(runs.begin(), runs.end());
+  }
+  return r.AtEnd() && h->Restore(std::move(base), std::move(steps), position,
+                                 static_cast<uint64_t>(chain), open, ValidTracked);
 }
 
 bool ReadPaletteCall(ByteReader& r, PaletteEditorCall* c) {
@@ -141,8 +177,9 @@ bool ValidState(const Editor& e) {
 }  // namespace
 
 std::vector<uint8_t> RecoveryBytes(const Editor& e, int64_t writtenAt) {
-  // Four pictures and the generator's text make up nearly all of it.
-  ByteWriter w(4 * ImageBytes + 16 * 1024);
+  // Four pictures, the generator's text and the history make up nearly all of it.
+  ByteWriter w(4 * ImageBytes + 16 * 1024 +
+               (e.History.Started() ? TrackedBytes + e.History.Bytes() : 0));
   w.Raw(Magic);
   w.U32(FormatVersion);
   Section(w, TimeTag, [&](ByteWriter& s) { s.I64(writtenAt); });
@@ -193,6 +230,8 @@ std::vector<uint8_t> RecoveryBytes(const Editor& e, int64_t writtenAt) {
     s.Raw(e.LastSaved.image.bytes);
     s.Raw(e.LastSaved.palette);
   });
+  if (e.History.Started())
+    Section(w, HistoryTag, [&](ByteWriter& s) { WriteHistory(s, e.History); });
   if (e.OpenPaletteCall)
     Section(w, PaletteCallTag, [&](ByteWriter& s) { WritePaletteCall(s, *e.OpenPaletteCall); });
   w.U32(Crc32(w.Bytes()));
@@ -264,6 +303,14 @@ bool RestoreRecovery(std::span<const uint8_t> bytes, Editor& e,
   if (!ok || !ValidState(e)) {
     if (why) *why = "the recovery file is damaged (it holds a state the editor cannot be in)";
     return false;
+  }
+  e.History = ChangeHistory(e.History.Limits());
+  if (const auto body = sections.Find(HistoryTag)) {
+    ByteReader r(*body);
+    if (!ReadHistory(r, &e.History)) {
+      if (why) *why = "the recovery file is damaged (its undo history)";
+      return false;
+    }
   }
   paletteCall->reset();
   if (const auto body = sections.Find(PaletteCallTag)) {

@@ -14,6 +14,7 @@
 #include "editor/screen/info_line.h"
 #include "editor/screen/redraw.h"
 #include "editor/session/file_drop.h"
+#include "editor/session/history_keys.h"
 #include "editor/session/key_table.h"
 #include "editor/session/loop_commands.h"
 
@@ -66,11 +67,13 @@ void EditorTurn(Editor& e) {
   DrawCell(e, boxX, boxY, false);
   if (!key) {
     if (const std::optional<FileDrop> drop = e.host.TakeDrop()) OpenDroppedFile(e, *drop);
+    RecordOwnStep(e);  // an opened drop is a step of the history of its own
     FollowCursor(e);
     return;
   }
   CommandKeyEndsNotice(e);
 
+  const TurnStart turn = BeginTurn(e);
   if (const KeyRow* row = FindKeyRow(e.KeyChar, e.KeyScan)) {
     row->command(e);
     ApplyRefresh(e, row->refresh);
@@ -82,6 +85,7 @@ void EditorTurn(Editor& e) {
   FollowCursor(e);
   if (ShiftPressed(e)) DrawWhileMoving(e);
   if (e.CursorMoved) e.CircleStep = 0;
+  RecordTurn(e, turn);
 }
 
 void EditorLoop(Editor& e) {
@@ -97,6 +101,7 @@ void ContinueEditorLoop(Editor& e, std::optional<PaletteEditorCall> paletteCall)
   e.QuitRequested = false;
   if (paletteCall) {
     ContinuePaletteEditor(e, *paletteCall);
+    RecordOwnStep(e);  // the visit ends here: one step, as if it had run in a turn
     FollowCursor(e);
   }
   while (!e.QuitRequested) EditorTurn(e);

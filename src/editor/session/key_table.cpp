@@ -28,6 +28,7 @@
 #include "editor/palette/palette_model.h"
 #include "editor/screen/help_screen.h"
 #include "editor/screen/previews.h"
+#include "editor/session/history_keys.h"
 #include "editor/session/loop_commands.h"
 
 namespace zorva {
@@ -48,6 +49,8 @@ constexpr std::array CharacterRows = {
     KeyRow{ch::CtrlR,  MovePictureRight,     Grid},
     KeyRow{ch::CtrlU,  MovePictureUp,        Grid},
     KeyRow{ch::CtrlV,  ColumnLine,           Grid},
+    KeyRow{ch::CtrlY,  StepForward,          Itself},   // redraws when there is a step
+    KeyRow{ch::CtrlZ,  StepBackOrForward,    Itself},   // with Shift forward; as Ctrl-Y
     KeyRow{ch::Esc,    AskQuit,              Itself},   // redraws the screen on "no"
     KeyRow{ch::Space,  RemoveDot,            None},
     KeyRow{'#',        OverlaySparePicture,  Screen},

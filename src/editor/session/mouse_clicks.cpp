@@ -88,7 +88,8 @@ void LeftOnGrid(Editor& e, bool shift, IsNew isNew) {
   const bool joined = e.Stroke.held && last != now && !rightShift;
   // A stroke begins on a picture cell, as a click does nothing beside the picture; once begun
   // it follows the pointer off the grid and back.
-  if (e.Stroke.held || seen) e.Stroke = {true, now.x, now.y};
+  if (!e.Stroke.held && seen) ++e.Stroke.number;
+  if (e.Stroke.held || seen) e.Stroke = {true, now.x, now.y, e.Stroke.number};
   if (!joined) {
     // One seen position: the click as it always was.
     if (seen) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/core/editor.h"
+#include "editor/core/tracked_state.h"
 #include "editor/device/scan_codes.h"
 #include "editor/session/editor_loop.h"
 #include "editor/session/startup.h"
@@ -99,6 +100,11 @@ const Case Cases[] = {
      {{ch::Enter, scan::Enter}, {'x', scan::X}}},
     {"the user's palette shown again",
      {{'w', scan::W}, {'x', scan::X}}, {{'w', scan::W}}},
+    {"the undo history, with a step undone",
+     {{'x', scan::X}, Right, {'w', scan::W}, {0, scan::ShiftF2}, {ch::CtrlZ, scan::Z}},
+     {{ch::CtrlZ, scan::Z}, {ch::CtrlZ, scan::Z}, {ch::CtrlY, scan::Y}}},
+    {"a held key's step that goes on growing",
+     {{'x', scan::X}, Right, {0, scan::F7}, {0, scan::F7}}, {{0, scan::F7}, {ch::CtrlZ, scan::Z}}},
 };
 // clang-format on
 
@@ -168,6 +174,14 @@ const Damage Damages[] = {
      {}},
     {"insert and delete mode at once", [](Editor& e) { e.InsertMode = e.DeleteMode = true; }, {}},
     {"a file name holding a zero byte", [](Editor& e) { e.FileName = std::string("a\0b", 3); }, {}},
+    {"an undo step back to a picture of no columns",
+     [](Editor& e) {
+       e.ImageWidth = 0;
+       e.History.Start(CaptureTracked(e));
+       e.ImageWidth = 5;
+       e.History.Record(CaptureTracked(e), 0);
+     },
+     {}},
 };
 
 class DamagedRecordTest : public ::testing::TestWithParam<Damage> {};
@@ -187,6 +201,30 @@ TEST_P(DamagedRecordTest, IsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedRecordTest, ::testing::ValuesIn(Damages));
+
+// A record from before the history (none was started) loads; the history then starts at the
+// first command, so Ctrl-Z can take back what comes after the record and nothing before it.
+TEST(RecoveryHistoryTest, ARecordWithoutAHistoryLoads) {
+  EditorRun source;
+  StartEditor(*source.e, {});
+  source.e->Image.at(3, 3) = 9;
+  ASSERT_FALSE(source.e->History.Started());
+  const std::vector<uint8_t> bytes = RecoveryBytes(*source.e, 0);
+
+  EditorRun continued;
+  continued.e->History.Start(CaptureTracked(*continued.e));  // not what the record holds
+  std::optional<PaletteEditorCall> call;
+  std::string why;
+  ASSERT_TRUE(RestoreRecovery(bytes, *continued.e, &call, &why)) << why;
+  EXPECT_FALSE(continued.e->History.Started());
+  continued.Type({{'x', scan::X}, {ch::CtrlZ, scan::Z}, {ch::CtrlZ, scan::Z}});
+  continued.UntilInputEnds([&] {
+    StartRecoveredEditor(*continued.e);
+    ContinueEditorLoop(*continued.e, call);
+  });
+  EXPECT_EQ(continued.e->Image.at(0, 0), 0);
+  EXPECT_EQ(continued.e->Image.at(3, 3), 9);
+}
 
 TEST(RecoverySummaryTest, NamesThePictureAndTheTime) {
   EditorRun run;

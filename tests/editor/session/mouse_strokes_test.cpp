@@ -137,6 +137,27 @@ TEST_F(MouseStrokes, ReleaseAndPressAgainStartsANewStroke) {
   EXPECT_EQ(CellsNotBase(), Union(StraightLine(a, b), StraightLine(c, d)));
 }
 
+// The undo history keeps each stroke, its readings and the cells between them, as one step:
+// Ctrl-Z takes back the second stroke whole, then the first.
+TEST_F(MouseStrokes, EachStrokeIsOneStepOfTheHistory) {
+  BigPicture(4);
+  e().ForeColour = 15;
+  const GridCell a{3, 3}, b{40, 20}, c{41, 30}, d{10, 35}, f{50, 36};
+  for (const GridCell& cell : {a, b, c}) At(cell, true);
+  At(c, false);
+  for (const GridCell& cell : {d, f}) At(cell, true);
+  At(f, false);
+  EXPECT_FALSE(RunUntilInputEnds());
+  const std::set<GridCell> first = Union(StraightLine(a, b), StraightLine(b, c));
+  ASSERT_EQ(CellsNotBase(), Union(first, StraightLine(d, f)));
+  Key(ch::CtrlZ, scan::Z);
+  RunTurns();
+  EXPECT_EQ(CellsNotBase(), first) << "one Ctrl-Z takes back the second stroke whole";
+  Key(ch::CtrlZ, scan::Z);
+  RunTurns();
+  EXPECT_EQ(CellsNotBase(), std::set<GridCell>{}) << "and the next the first";
+}
+
 // A stroke that leaves the picture between two readings paints up to its edge, and one that
 // comes back paints from it; nothing is painted beside the picture.
 TEST_F(MouseStrokes, AStrokeFollowsThePointerOffThePictureAndBack) {
