@@ -86,6 +86,32 @@ TEST_F(FileDropTest, ADroppedFileOpensAsTheCommandLinesName) {
   }
 }
 
+// An opened drop is a step of the undo history of its own, even between two presses of the
+// same key on the same cell (which otherwise go on one step, as a held key's repeats do).
+TEST_F(FileDropTest, AnOpenedDropIsOneStepOfTheHistory) {
+  files.Put("/home/me/WALK.SPR", PictureFile(5, 4));
+  Start();
+  Key('x', scan::X);  // a dot at (0, 0)
+  RunTurns();
+  const Picture dotted = e().Image;
+  const int16_t width = e().ImageWidth;
+  Drop("/home/me/WALK.SPR");
+  RunTurns();
+  Drop("/home/me/WALK.SPR");  // again: the unsaved dot goes
+  RunTurns();
+  ASSERT_TRUE(ShowsWalk());
+  Key('x', scan::X);  // the same key on the same cell
+  RunTurns();
+  ASSERT_FALSE(ShowsWalk());
+  Key(ch::CtrlZ, scan::Z);
+  RunTurns();
+  EXPECT_TRUE(ShowsWalk()) << "one Ctrl-Z takes back the second dot only";
+  Key(ch::CtrlZ, scan::Z);
+  RunTurns();
+  EXPECT_EQ(e().ImageWidth, width);
+  EXPECT_TRUE(e().Image.bytes == dotted.bytes) << "the next, the drop";
+}
+
 // A PNG is told by its signature, whatever its name, and brings its colours as on the
 // command line.
 TEST_F(FileDropTest, APngOpensByItsSignatureWithItsColours) {
