@@ -31,12 +31,12 @@ struct Scene {
     e->Zoom = 1;
     for (int i = 0; i < zorva::ImageBytes; ++i)
       e->Image.bytes[i] = static_cast<uint8_t>(1 + i * 7 % 255);
-    e->History.Start(zorva::CaptureTracked(*e));
+    e->history.Start(zorva::CaptureTracked(*e));
   }
-  void Record() { e->History.Record(zorva::CaptureTracked(*e), 0); }
+  void Record() { e->history.Record(zorva::CaptureTracked(*e), 0); }
   void Report(benchmark::State& state) {
     state.counters["bytes/step"] =
-        static_cast<double>(e->History.Bytes()) / static_cast<double>(e->History.Steps());
+        static_cast<double>(e->history.Bytes()) / static_cast<double>(e->history.Steps());
   }
 };
 
@@ -90,8 +90,8 @@ void StepBackWholePicture(benchmark::State& state) {
   bool back = true;
   for (auto _ : state) {
     // Back and forward in turn, so there is always a step to take.
-    if (back ? s.e->History.StepBack() : s.e->History.StepForward())
-      zorva::PutTracked(*s.e, s.e->History.Base());
+    if (back ? s.e->history.StepBack() : s.e->history.StepForward())
+      zorva::PutTracked(*s.e, s.e->history.Base());
     zorva::RedrawScreen(*s.e);
     back = !back;
   }

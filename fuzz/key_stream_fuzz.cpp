@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host.beforeKey = [&] { range.Check(*e); };
   try {
     zorva::StartEditor(*e, zorva::ParseCommandLine({"A"}));
-    e->QuitRequested = false;
-    while (!e->QuitRequested) {
+    e->quitRequested = false;
+    while (!e->quitRequested) {
       zorva::EditorTurn(*e);
       Check(e->ImageWidth >= 1 && e->ImageWidth <= zorva::MaxSide);
       Check(e->ImageHeight >= 1 && e->ImageHeight <= zorva::MaxSide);

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < zorva::PaletteBytes; ++i)
       Check(e->Palette[i] == (static_cast<size_t>(i) < size ? data[i] : 26));
   } else if (!parse.palette) {
-    Check(e->PaletteFileError && !e->PaletteRefusal.empty());
+    Check(e->PaletteFileError && !e->paletteRefusal.empty());
     Check(e->Palette == palette_before);
   } else {
     Check(!e->PaletteFileError);

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool foreign =
       zorva::ForeignFormat(std::span<const uint8_t>(file, file_size), file_size).has_value();
   Check(loaded == (w != 0 && h != 0 && !foreign));
-  Check(e->LoadRefusal.empty() == !foreign);
+  Check(e->loadRefusal.empty() == !foreign);
   Check(e->ImageWidth >= 1 && e->ImageWidth <= MaxSide);
   Check(e->ImageHeight >= 1 && e->ImageHeight <= MaxSide);
   if (!loaded) {

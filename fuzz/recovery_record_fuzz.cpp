@@ -48,16 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(!why.empty());
     return 0;
   }
-  e.OpenPaletteCall = call ? &*call : nullptr;
+  e.openPaletteCall = call ? &*call : nullptr;
   const std::vector<uint8_t> again = zorva::RecoveryBytes(e, 0);
-  e.OpenPaletteCall = nullptr;
+  e.openPaletteCall = nullptr;
   TestHost otherHost;
   zorva::Editor other(otherHost, files);
   std::optional<zorva::PaletteEditorCall> otherCall;
   Check(zorva::RestoreRecovery(again, other, &otherCall, &why));
-  other.OpenPaletteCall = otherCall ? &*otherCall : nullptr;
+  other.openPaletteCall = otherCall ? &*otherCall : nullptr;
   Check(zorva::RecoveryBytes(other, 0) == again);
-  other.OpenPaletteCall = nullptr;
+  other.openPaletteCall = nullptr;
 
   namespace scan = zorva::scan;
   for (zorva::KeyPair k :

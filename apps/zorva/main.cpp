@@ -53,11 +53,11 @@ void RunEditor(Editor& e, const Start& start) {
       // The screen shows nothing when the named file is not loaded, as it always did; the
       // terminal is told why a file that is there was left unread (a window's title says it
       // too, until the next key).
-      if (!e.LoadRefusal.empty())
-        std::cerr << "zorva: " << e.LoadRefusal << "; the picture starts empty\n";
+      if (!e.loadRefusal.empty())
+        std::cerr << "zorva: " << e.loadRefusal << "; the picture starts empty\n";
       // Only DEFAULT.PAL has been read so far; the original shows nothing when it cannot be.
-      if (!e.PaletteRefusal.empty())
-        std::cerr << "zorva: " << e.PaletteRefusal << "; the colours start black\n";
+      if (!e.paletteRefusal.empty())
+        std::cerr << "zorva: " << e.paletteRefusal << "; the colours start black\n";
       EditorLoop(e);
     }
   } catch (const HostInputEnded&) {

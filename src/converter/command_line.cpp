@@ -13,27 +13,27 @@ ConverterCommand Refuse(std::string message) {
 
 }  // namespace
 
-std::string DefaultOutputName(const std::string& input_name) {
+std::string DefaultOutputName(const std::string& inputName) {
   // The first "." of the name itself: one in a directory part ("..\BALL.SPR", "./ball.spr")
   // would otherwise cut the name down to ".INC". The new name is in capitals, as DOS gave it;
   // the directory part stays as typed, since on Linux another spelling can be another folder.
-  std::string_view directory = dosfs::DirectoryPart(input_name);
-  std::string_view name = dosfs::LastComponent(input_name);
+  std::string_view directory = dosfs::DirectoryPart(inputName);
+  std::string_view name = dosfs::LastComponent(inputName);
   std::string_view stem = name.substr(0, name.find('.'));
   return std::string(directory) + dosfs::ToCapitals(stem) + ".INC";
 }
 
-ConverterCommand ParseConverterCommandLine(const std::vector<std::string>& all_args) {
+ConverterCommand ParseConverterCommandLine(const std::vector<std::string>& allArgs) {
   // "--" ends the options, as in every Linux program: what follows is a name even when it
   // starts with "--", so a file called --help can be converted.
   std::vector<std::string> args;
-  bool help = false, version = false, options_ended = false;
-  for (const std::string& a : all_args) {
-    if (!options_ended && a == "--")
-      options_ended = true;
-    else if (!options_ended && a == "--help")
+  bool help = false, version = false, optionsEnded = false;
+  for (const std::string& a : allArgs) {
+    if (!optionsEnded && a == "--")
+      optionsEnded = true;
+    else if (!optionsEnded && a == "--help")
       help = true;
-    else if (!options_ended && a == "--version")
+    else if (!optionsEnded && a == "--version")
       version = true;
     else
       args.push_back(a);
@@ -52,15 +52,15 @@ ConverterCommand ParseConverterCommandLine(const std::vector<std::string>& all_a
   // output file would overwrite one of the inputs.
   if (args.size() > 2)
     return Refuse("Too many arguments: quote a wildcard, as in: datinc '*.SPR' ALL.INC");
-  command.input_name = args[0];
+  command.inputName = args[0];
   if (args.size() == 2) {
-    command.output_name = args[1];
-  } else if (command.input_name.find_first_of("*?") != std::string::npos) {
+    command.outputName = args[1];
+  } else if (command.inputName.find_first_of("*?") != std::string::npos) {
     return Refuse("Output filename required for multiple input files");
   } else {
-    command.output_name = DefaultOutputName(command.input_name);
+    command.outputName = DefaultOutputName(command.inputName);
   }
-  if (dosfs::ToCapitals(command.input_name) == dosfs::ToCapitals(command.output_name))
+  if (dosfs::ToCapitals(command.inputName) == dosfs::ToCapitals(command.outputName))
     return Refuse("Input file same as output file");
   command.action = ConverterCommand::Action::Convert;
   return command;

@@ -43,10 +43,10 @@ class CountedInput final : public dosfs::InputFile {
   Progress& progress_;
 };
 
-int Failed(std::ostream& out, int error, std::string_view file_name) {
+int Failed(std::ostream& out, int error, std::string_view fileName) {
   // A nonzero exit code whatever the service reported.
   if (error == dosfs::error::None) error = dosfs::error::DiskWrite;
-  out << RuntimeErrorReport(error, file_name) << '\n';
+  out << RuntimeErrorReport(error, fileName) << '\n';
   return error;
 }
 
@@ -68,9 +68,9 @@ int RunConverter(const std::vector<std::string>& args, dosfs::FileService& files
       break;
   }
 
-  FileSet set = FindInputFiles(files, command.input_name, command.output_name);
+  FileSet set = FindInputFiles(files, command.inputName, command.outputName);
   if (set.problem == FileSet::Problem::NotFound)
-    return Refuse(out, "File not found: " + dosfs::ToCapitals(command.input_name));
+    return Refuse(out, "File not found: " + dosfs::ToCapitals(command.inputName));
   if (set.problem == FileSet::Problem::SameAsOutput)
     return Refuse(out, "Input file same as output file");
 
@@ -88,8 +88,8 @@ int RunConverter(const std::vector<std::string>& args, dosfs::FileService& files
     progress->Start(total);
   }
   int error = dosfs::error::None;
-  std::unique_ptr<dosfs::OutputFile> output = files.Create(command.output_name, &error);
-  if (!output) return failed(error, command.output_name);
+  std::unique_ptr<dosfs::OutputFile> output = files.Create(command.outputName, &error);
+  if (!output) return failed(error, command.outputName);
   IncludeWriter writer;
   const std::vector<std::string> procedures = ProcedureNames(set.names);
   for (size_t i = 0; i < set.names.size(); ++i) {
@@ -104,9 +104,9 @@ int RunConverter(const std::vector<std::string>& args, dosfs::FileService& files
     error = writer.WriteIncludeProcedure(*output, *input, procedures[i]);
     // The writer cannot tell whose error it met; the output's own error names the output.
     if (error != dosfs::error::None)
-      return failed(error, output->LastError() != dosfs::error::None ? command.output_name : path);
+      return failed(error, output->LastError() != dosfs::error::None ? command.outputName : path);
   }
-  if (!output->Commit()) return failed(output->LastError(), command.output_name);
+  if (!output->Commit()) return failed(output->LastError(), command.outputName);
   if (progress) progress->Finish();
   return 0;
 }

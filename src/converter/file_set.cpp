@@ -4,13 +4,13 @@
 
 namespace datinc {
 
-FileSet FindInputFiles(dosfs::FileService& files, const std::string& input_name,
-                       const std::string& output_name) {
+FileSet FindInputFiles(dosfs::FileService& files, const std::string& inputName,
+                       const std::string& outputName) {
   FileSet set;
-  set.directory = std::string(dosfs::DirectoryPart(input_name));
-  bool wildcard = dosfs::HasWildcard(input_name);
-  for (std::string& name : files.FindFiles(input_name)) {
-    if (files.SameFile(set.directory + name, output_name)) {
+  set.directory = std::string(dosfs::DirectoryPart(inputName));
+  bool wildcard = dosfs::HasWildcard(inputName);
+  for (std::string& name : files.FindFiles(inputName)) {
+    if (files.SameFile(set.directory + name, outputName)) {
       if (wildcard) continue;
       set.problem = FileSet::Problem::SameAsOutput;
       return set;

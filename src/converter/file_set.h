@@ -20,7 +20,7 @@ struct FileSet {
 
 // A found file that is the output file under another spelling or through a link is never read
 // while the output is written: a wildcard simply passes over it, a plain name is refused.
-FileSet FindInputFiles(dosfs::FileService& files, const std::string& input_name,
-                       const std::string& output_name);
+FileSet FindInputFiles(dosfs::FileService& files, const std::string& inputName,
+                       const std::string& outputName);
 
 }  // namespace datinc

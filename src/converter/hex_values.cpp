@@ -43,12 +43,12 @@ void WriteSixteenValues(const uint8_t* bytes, char* text) {
   const __m128i low = digits(_mm_and_si128(x, nibble));
   const __m128i pairs0 = _mm_unpacklo_epi8(high, low);  // H0 L0 H1 L1 ... H7 L7
   const __m128i pairs1 = _mm_unpackhi_epi8(high, low);
-  const __m128i comma_dollar = _mm_set1_epi16(static_cast<short>(',' | ('$' << 8)));
+  const __m128i commaDollar = _mm_set1_epi16(static_cast<short>(',' | ('$' << 8)));
   __m128i* out = reinterpret_cast<__m128i*>(text);
-  _mm_storeu_si128(out + 0, _mm_unpacklo_epi16(comma_dollar, pairs0));
-  _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(comma_dollar, pairs0));
-  _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(comma_dollar, pairs1));
-  _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(comma_dollar, pairs1));
+  _mm_storeu_si128(out + 0, _mm_unpacklo_epi16(commaDollar, pairs0));
+  _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(commaDollar, pairs0));
+  _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(commaDollar, pairs1));
+  _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(commaDollar, pairs1));
 }
 #else
 void WriteSixteenValues(const uint8_t* bytes, char* text) {

@@ -43,11 +43,11 @@ std::optional<std::vector<IncludeProcedure>> ReadInclude(std::string_view text) 
     p.name = std::string(text.substr(0, end));
     text.remove_prefix(end + 17);
     // Every line but the last holds all 16 values.
-    bool short_line_seen = false;
+    bool shortLineSeen = false;
     while (Take(text, "\r\n  db ")) {
       int count = 0;
-      if (short_line_seen || !ReadDataLine(text, p.bytes, &count)) return std::nullopt;
-      short_line_seen = count < ValuesPerLine;
+      if (shortLineSeen || !ReadDataLine(text, p.bytes, &count)) return std::nullopt;
+      shortLineSeen = count < ValuesPerLine;
     }
     if (!Take(text, "\r\nend;\r\n")) return std::nullopt;
     procedures.push_back(std::move(p));

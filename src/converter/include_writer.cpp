@@ -23,8 +23,8 @@ bool WriteText(dosfs::OutputFile& output, std::string_view text) {
 int ErrorOr(int error, int fallback) { return error != dosfs::error::None ? error : fallback; }
 
 // The original's name: the found name without its first ".".
-std::string WithoutFirstDot(std::string_view found_name) {
-  std::string name(found_name);
+std::string WithoutFirstDot(std::string_view foundName) {
+  std::string name(foundName);
   size_t dot = name.find('.');
   if (dot != std::string::npos) name.erase(dot, 1);
   return name;
@@ -32,23 +32,22 @@ std::string WithoutFirstDot(std::string_view found_name) {
 
 }  // namespace
 
-std::string ProcedureName(std::string_view found_name) {
-  return identifiers::PascalIdentifier(WithoutFirstDot(found_name));
+std::string ProcedureName(std::string_view foundName) {
+  return identifiers::PascalIdentifier(WithoutFirstDot(foundName));
 }
 
-std::vector<std::string> ProcedureNames(const std::vector<std::string>& found_names) {
+std::vector<std::string> ProcedureNames(const std::vector<std::string>& foundNames) {
   std::vector<std::string> names;
-  names.reserve(found_names.size());
-  for (const std::string& found : found_names) names.push_back(WithoutFirstDot(found));
+  names.reserve(foundNames.size());
+  for (const std::string& found : foundNames) names.push_back(WithoutFirstDot(found));
   return identifiers::DistinctIdentifiers(names);
 }
 
-IncludeWriter::IncludeWriter(size_t block_size)
-    : input_block_(block_size > 0 ? block_size : 1),
-      text_block_(TextCapacity(input_block_.size())) {}
+IncludeWriter::IncludeWriter(size_t blockSize)
+    : inputBlock_(blockSize > 0 ? blockSize : 1), textBlock_(TextCapacity(inputBlock_.size())) {}
 
 char* IncludeWriter::Convert(const uint8_t* data, size_t size, char* text) {
-  auto put_value = [&](uint8_t b) {
+  auto putValue = [&](uint8_t b) {
     if (column_ == 0) {
       std::memcpy(text, LineStart, LineStartSize);
       text += LineStartSize;
@@ -61,7 +60,7 @@ char* IncludeWriter::Convert(const uint8_t* data, size_t size, char* text) {
     column_ = (column_ + 1) % ValuesPerLine;
   };
   size_t i = 0;
-  while (i < size && column_ != 0) put_value(data[i++]);
+  while (i < size && column_ != 0) putValue(data[i++]);
   // Whole lines, the bulk of any large file, without a test per value.
   for (; size - i >= ValuesPerLine; i += ValuesPerLine) {
     std::memcpy(text, LineStart, LineStartSize);
@@ -70,22 +69,22 @@ char* IncludeWriter::Convert(const uint8_t* data, size_t size, char* text) {
     *text = ' ';  // the first value follows "db" after a space, not a comma
     text += 4 * ValuesPerLine;
   }
-  while (i < size) put_value(data[i++]);
+  while (i < size) putValue(data[i++]);
   return text;
 }
 
 int IncludeWriter::WriteIncludeProcedure(dosfs::OutputFile& output, dosfs::InputFile& input,
-                                         std::string_view procedure_name) {
+                                         std::string_view procedureName) {
   column_ = 0;
-  const std::string head = "procedure " + std::string(procedure_name) + "; assembler;\r\nasm";
+  const std::string head = "procedure " + std::string(procedureName) + "; assembler;\r\nasm";
   if (!WriteText(output, head)) return ErrorOr(output.LastError(), dosfs::error::DiskWrite);
   for (;;) {
-    long n = input.Read(input_block_.data(), input_block_.size());
+    long n = input.Read(inputBlock_.data(), inputBlock_.size());
     if (n < 0) return ErrorOr(input.LastError(), dosfs::error::DiskRead);
     if (n == 0) break;
-    char* end = Convert(input_block_.data(), static_cast<size_t>(n), text_block_.data());
-    if (!output.Write(reinterpret_cast<const uint8_t*>(text_block_.data()),
-                      static_cast<size_t>(end - text_block_.data())))
+    char* end = Convert(inputBlock_.data(), static_cast<size_t>(n), textBlock_.data());
+    if (!output.Write(reinterpret_cast<const uint8_t*>(textBlock_.data()),
+                      static_cast<size_t>(end - textBlock_.data())))
       return ErrorOr(output.LastError(), dosfs::error::DiskWrite);
   }
   if (!WriteText(output, "\r\nend;\r\n"))

@@ -4,9 +4,9 @@
 
 namespace datinc {
 
-std::string RuntimeErrorReport(int error, std::string_view file_name) {
+std::string RuntimeErrorReport(int error, std::string_view fileName) {
   return "Runtime error " + std::to_string(error) + ": " + dosfs::ErrorMeaning(error) + " (" +
-         std::string(file_name) + ")";
+         std::string(fileName) + ")";
 }
 
 }  // namespace datinc

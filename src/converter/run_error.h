@@ -8,6 +8,6 @@ namespace datinc {
 
 // "Runtime error 101: disk write error (ALL.INC)": the DOS error number, what it means, and the
 // file it happened to.
-std::string RuntimeErrorReport(int error, std::string_view file_name);
+std::string RuntimeErrorReport(int error, std::string_view fileName);
 
 }  // namespace datinc

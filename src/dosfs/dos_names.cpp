@@ -42,12 +42,12 @@ std::vector<std::string_view> SplitComponents(std::string_view name) {
 }
 
 bool NameOrderLess(std::string_view a, std::string_view b) {
-  auto less_capital = [](char x, char y) {
+  auto lessCapital = [](char x, char y) {
     return static_cast<unsigned char>(ToCapital(x)) < static_cast<unsigned char>(ToCapital(y));
   };
-  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), less_capital))
+  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), lessCapital))
     return true;
-  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), less_capital))
+  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), lessCapital))
     return false;
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);

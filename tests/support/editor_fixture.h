@@ -39,7 +39,7 @@ class EditorTest : public ::testing::Test {
   // Runs loop turns for the queued keys without the loop's start (no new undo snapshot).
   void RunTurns() {
     try {
-      while (!editor->QuitRequested) EditorTurn(*editor);
+      while (!editor->quitRequested) EditorTurn(*editor);
     } catch (const HostInputEnded&) {
     }
   }

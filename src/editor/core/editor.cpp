@@ -10,7 +10,7 @@ Editor::Editor(Host& h, dosfs::FileService& f) : DeviceState(h, f) {}
 // few hundred) the bias is below one in ten million.
 int RandomBelow(Editor& e, int n) {
   if (n <= 0) return 0;
-  return static_cast<int>((uint64_t{e.Random()} * static_cast<uint64_t>(n)) >> 32);
+  return static_cast<int>((uint64_t{e.random()} * static_cast<uint64_t>(n)) >> 32);
 }
 
 }  // namespace zorva

@@ -69,16 +69,16 @@ struct Document {
   int16_t ImageHeight = 24;
   std::string FileName;
   std::string PaletteFileName;
-  SavedContent LastSaved;
+  SavedContent lastSaved;
   // Why the last picture load left its file unread (another format, a PNG that cannot be
   // read); empty when it loaded or was not there. The screen never shows it.
-  std::string LoadRefusal;
+  std::string loadRefusal;
   // Why the last palette load changed no colour (a file that cannot be read, another program's
   // palette that does not keep to its format); empty when it loaded. The screen shows only the
   // load key's error message.
-  std::string PaletteRefusal;
+  std::string paletteRefusal;
   // Every change of the picture, its size and its palette, step by step (Ctrl-Z, Ctrl-Y).
-  ChangeHistory History;
+  ChangeHistory history;
 };
 
 // What the edit grid shows and where the cursor is.
@@ -91,7 +91,7 @@ struct ViewState {
   int16_t MaxViewColumns = 53, MaxViewRows = 33;
   int16_t LastViewColumn = 0, LastViewRow = 0;
   std::array<uint8_t, 255> CursorBoxSave{};
-  int CursorBoxSaveLength = 0;
+  int cursorBoxSaveLength = 0;
 };
 
 // The state the commands keep between keys: the block, the row and column modes, the disc
@@ -102,15 +102,15 @@ struct EditState {
   bool InsertMode = false;
   bool DeleteMode = false;
   int16_t CircleStep = 0;
-  bool QuitRequested = false;  // Esc answered Y, or Alt-X saved
-  bool QuitConfirmed = false;  // the user said yes to quitting without saving
-  bool CursorMoved = false;    // a direction key moved the cursor this turn
+  bool quitRequested = false;  // Esc answered Y, or Alt-X saved
+  bool quitConfirmed = false;  // the user said yes to quitting without saving
+  bool cursorMoved = false;    // a direction key moved the cursor this turn
   // A notice is in the host's title (device/notice.h) until the next command key; a file a
   // drop left unopened for unsaved work opens when dropped again before that key.
-  bool NoticeShown = false;
-  std::string RefusedDrop;
+  bool noticeShown = false;
+  std::string refusedDrop;
   // The editor's one random generator, seeded from the clock at start-up.
-  std::mt19937 Random;
+  std::mt19937 random;
 };
 
 // The drawing colours and the palette model.
@@ -127,7 +127,7 @@ struct ColourState {
   int16_t ColourRangeHigh = 255;
   bool PaletteFileError = false;
   // The palette editor's visit under way (its row buffer, drag mode...), null outside one.
-  PaletteEditorCall* OpenPaletteCall = nullptr;
+  PaletteEditorCall* openPaletteCall = nullptr;
 };
 
 // The last key, the queue of pairs clicks make, and the mouse.
@@ -137,16 +137,16 @@ struct InputState {
   std::string PendingKeys;  // bytes, read as (character, scan) pairs
   // Keys taken so far, so the loop can tell a command that read keys of its own (a prompt, the
   // palette editor) from one that ran on its key alone.
-  uint32_t KeysRead = 0;
+  uint32_t keysRead = 0;
   bool MousePresent = false;
   int MouseX = 0, MouseY = 0;
   bool LeftButton = false, RightButton = false;
-  MouseCross Cross;
-  StrokeEnd Stroke;
+  MouseCross cross;
+  StrokeEnd stroke;
   // What a click means is the session's (session/mouse_clicks.h), which start-up puts here:
   // the device layer, which waits, knows nothing of cells and colours. Null: the wait shows
   // the pointer and nothing more.
-  MouseHandler OnMouse = nullptr;
+  MouseHandler onMouse = nullptr;
 };
 
 // The PC the editor runs on: the host's services, the file service, the emulated VGA, and

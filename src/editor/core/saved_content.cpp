@@ -5,15 +5,15 @@
 namespace zorva {
 
 void MarkPictureSaved(Document& doc) {
-  doc.LastSaved.width = doc.ImageWidth;
-  doc.LastSaved.height = doc.ImageHeight;
-  doc.LastSaved.image = doc.Image;
+  doc.lastSaved.width = doc.ImageWidth;
+  doc.lastSaved.height = doc.ImageHeight;
+  doc.lastSaved.image = doc.Image;
 }
 
-void MarkPaletteSaved(Editor& e) { e.LastSaved.palette = e.Palette; }
+void MarkPaletteSaved(Editor& e) { e.lastSaved.palette = e.Palette; }
 
 bool PictureUnsaved(const Document& doc) {
-  const SavedContent& saved = doc.LastSaved;
+  const SavedContent& saved = doc.lastSaved;
   if (saved.width != doc.ImageWidth || saved.height != doc.ImageHeight) return true;
   const int width = std::clamp<int>(doc.ImageWidth, 0, MaxSide);
   const int height = std::clamp<int>(doc.ImageHeight, 0, MaxSide);
@@ -25,6 +25,6 @@ bool PictureUnsaved(const Document& doc) {
   return false;
 }
 
-bool PaletteUnsaved(const Editor& e) { return e.Palette != e.LastSaved.palette; }
+bool PaletteUnsaved(const Editor& e) { return e.Palette != e.lastSaved.palette; }
 
 }  // namespace zorva

@@ -17,7 +17,7 @@ bool CapsLockOn(Editor& e) { return (e.host.ShiftFlags() & shift_flag::CapsLock)
 
 void GetCommandKey(Editor& e, bool wait) {
   if (wait) WaitForInput(e);
-  ++e.KeysRead;
+  ++e.keysRead;
   if (e.PendingKeys.size() >= 2) {
     e.KeyChar = static_cast<uint8_t>(e.PendingKeys[0]);
     e.KeyScan = static_cast<uint8_t>(e.PendingKeys[1]);

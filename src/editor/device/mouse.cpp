@@ -22,25 +22,25 @@ void ReadMouse(Editor& e) {
 void DrawMouseCross(Editor& e) {
   int n = 0;
   for (int dx : Arm) {
-    e.Cross.saved[n++] = e.vga.GetPixel(e.MouseX + dx, e.MouseY);
+    e.cross.saved[n++] = e.vga.GetPixel(e.MouseX + dx, e.MouseY);
     e.vga.PutPixel(e.MouseX + dx, e.MouseY, e.TextColour);
   }
   for (int dy : Arm) {
-    e.Cross.saved[n++] = e.vga.GetPixel(e.MouseX, e.MouseY + dy);
+    e.cross.saved[n++] = e.vga.GetPixel(e.MouseX, e.MouseY + dy);
     e.vga.PutPixel(e.MouseX, e.MouseY + dy, e.TextColour);
   }
-  if (!e.Cross.drawn) e.host.MouseCrossShown(true);
-  e.Cross.drawn = true;
-  e.Cross.x = e.MouseX;
-  e.Cross.y = e.MouseY;
+  if (!e.cross.drawn) e.host.MouseCrossShown(true);
+  e.cross.drawn = true;
+  e.cross.x = e.MouseX;
+  e.cross.y = e.MouseY;
 }
 
 void EraseMouseCross(Editor& e) {
-  if (!e.Cross.drawn) return;
+  if (!e.cross.drawn) return;
   int n = 0;
-  for (int dx : Arm) e.vga.PutPixel(e.Cross.x + dx, e.Cross.y, e.Cross.saved[n++]);
-  for (int dy : Arm) e.vga.PutPixel(e.Cross.x, e.Cross.y + dy, e.Cross.saved[n++]);
-  e.Cross.drawn = false;
+  for (int dx : Arm) e.vga.PutPixel(e.cross.x + dx, e.cross.y, e.cross.saved[n++]);
+  for (int dy : Arm) e.vga.PutPixel(e.cross.x, e.cross.y + dy, e.cross.saved[n++]);
+  e.cross.drawn = false;
   e.host.MouseCrossShown(false);
 }
 
@@ -58,7 +58,7 @@ void WaitForInput(Editor& e, bool dropsEnd) {
     }
     ReadMouse(e);
     DrawMouseCross(e);
-    if (e.OnMouse) e.OnMouse(e, released);
+    if (e.onMouse) e.onMouse(e, released);
     if (!e.LeftButton && !e.RightButton) released = true;
     if (e.PendingKeys.empty())
       e.host.WaitRetrace();

@@ -6,13 +6,13 @@ namespace zorva {
 
 void ShowNotice(Editor& e, std::string_view notice) {
   e.host.ShowNotice(notice);
-  e.NoticeShown = !notice.empty();
+  e.noticeShown = !notice.empty();
 }
 
 void EndNotice(Editor& e) {
-  if (!e.NoticeShown) return;
+  if (!e.noticeShown) return;
   e.host.ShowNotice({});
-  e.NoticeShown = false;
+  e.noticeShown = false;
 }
 
 }  // namespace zorva

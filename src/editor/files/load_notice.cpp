@@ -19,8 +19,8 @@ bool Missing(Editor& e, std::string_view name) {
 std::string UnreadFileNotice(Editor& e, std::string_view name, LoadPlace place) {
   const std::string file(name);
   std::string what;
-  if (!e.LoadRefusal.empty()) {
-    what = e.LoadRefusal;
+  if (!e.loadRefusal.empty()) {
+    what = e.loadRefusal;
   } else if (Missing(e, name)) {
     // The name stays the save name, at start-up and at a prompt alike.
     switch (place) {

@@ -22,13 +22,13 @@ void RememberName(Editor& e, std::string_view name) {
 
 void LoadPalette(Editor& e, std::string_view name) {
   RememberName(e, name);
-  e.PaletteRefusal.clear();
+  e.paletteRefusal.clear();
   // Read all of it first: a read error or a bad line then leaves the colours as they were
   // instead of a palette that is half old, half new.
   const PaletteFileRead read = ReadPaletteFile(e.files, name);
   if (!read.ok) {
     e.PaletteFileError = true;
-    e.PaletteRefusal = read.error;
+    e.paletteRefusal = read.error;
     return;
   }
   for (size_t i = 0; i < read.colours.size(); ++i) {

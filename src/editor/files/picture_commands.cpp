@@ -87,7 +87,7 @@ void SavePascal(Editor& e) { SaveFlow(e, {"SAVE (PAS): ", 148, 14, FormAssembler
 void SaveInline(Editor& e) { SaveFlow(e, {"SAVE AS (TP5): ", 164, 12, FormInline}); }
 
 void SaveAndExit(Editor& e) {
-  if (SaveFlow(e, {"SAVE AS: ", 116, 18, FormNone})) e.QuitRequested = true;
+  if (SaveFlow(e, {"SAVE AS: ", 116, 18, FormNone})) e.quitRequested = true;
 }
 
 void NextNumberedFile(Editor& e) { StepNumberedFile(e, +1); }

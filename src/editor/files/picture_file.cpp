@@ -75,20 +75,20 @@ bool LayPictureFile(Editor& e, const std::vector<uint8_t>& bytes, bool addValues
 bool LayPng(Editor& e, std::string_view name, dosfs::InputFile& file, std::vector<uint8_t> bytes,
             bool addValues, bool skipZero) {
   if (!e.imageFormats) {
-    e.LoadRefusal = std::string(name) + " is a PNG image, and this editor reads no PNG";
+    e.loadRefusal = std::string(name) + " is a PNG image, and this editor reads no PNG";
     return false;
   }
   const std::optional<std::vector<uint8_t>> rest = ReadAtMost(file, LargestPngFile + 1);
   if (!rest) return false;
   bytes.insert(bytes.end(), rest->begin(), rest->end());
   if (bytes.size() > LargestPngFile) {
-    e.LoadRefusal = std::string(name) + " is too large for a picture of at most 161x161 pixels";
+    e.loadRefusal = std::string(name) + " is too large for a picture of at most 161x161 pixels";
     return false;
   }
   ImportedPicture picture;
   std::string problem;
   if (!e.imageFormats->ReadPng(bytes, e.Palette, &picture, &problem)) {
-    e.LoadRefusal = std::string(name) + " " + problem;
+    e.loadRefusal = std::string(name) + " " + problem;
     return false;
   }
   LayPicture(
@@ -165,7 +165,7 @@ bool IsPngName(std::string_view name) {
 }
 
 bool LoadPicture(Editor& e, std::string_view name, bool addValues, bool skipZero) {
-  e.LoadRefusal.clear();
+  e.loadRefusal.clear();
   if (!InBuffer(e.CursorX, e.CursorY)) return false;
 
   int error = dosfs::error::None;
@@ -176,7 +176,7 @@ bool LoadPicture(Editor& e, std::string_view name, bool addValues, bool skipZero
   if (HasPngSignature(*start))
     return LayPng(e, name, *file, std::move(*start), addValues, skipZero);
   if (const std::optional<std::string_view> format = ForeignFormat(*start, start->size())) {
-    e.LoadRefusal = std::string(name) + " is " + std::string(*format) + ", not a picture file";
+    e.loadRefusal = std::string(name) + " is " + std::string(*format) + ", not a picture file";
     return false;
   }
   return LayPictureFile(e, *start, addValues, skipZero);

@@ -169,8 +169,8 @@ bool ValidState(const Editor& e) {
          InRange(e.MarkY, 0, MaxSide - 1) && InRange(b.Left, 0, MaxSide - 1) &&
          InRange(b.Right, b.Left, MaxSide - 1) && InRange(b.Top, 0, MaxSide - 1) &&
          InRange(b.Bottom, b.Top, MaxSide - 1) && !(e.InsertMode && e.DeleteMode) &&
-         e.CircleStep >= 0 && InRange(e.LastSaved.width, 0, MaxSide) &&
-         InRange(e.LastSaved.height, 0, MaxSide) && ValidName(e.FileName) &&
+         e.CircleStep >= 0 && InRange(e.lastSaved.width, 0, MaxSide) &&
+         InRange(e.lastSaved.height, 0, MaxSide) && ValidName(e.FileName) &&
          ValidName(e.PaletteFileName);
 }
 
@@ -179,7 +179,7 @@ bool ValidState(const Editor& e) {
 std::vector<uint8_t> RecoveryBytes(const Editor& e, int64_t writtenAt) {
   // Four pictures, the generator's text and the history make up nearly all of it.
   ByteWriter w(4 * ImageBytes + 16 * 1024 +
-               (e.History.Started() ? TrackedBytes + e.History.Bytes() : 0));
+               (e.history.Started() ? TrackedBytes + e.history.Bytes() : 0));
   w.Raw(Magic);
   w.U32(FormatVersion);
   Section(w, TimeTag, [&](ByteWriter& s) { s.I64(writtenAt); });
@@ -204,7 +204,7 @@ std::vector<uint8_t> RecoveryBytes(const Editor& e, int64_t writtenAt) {
   });
   Section(w, RandomTag, [&](ByteWriter& s) {
     std::ostringstream text;
-    text << e.Random;
+    text << e.random;
     s.Text(text.str());
   });
   Section(w, ColourTag, [&](ByteWriter& s) {
@@ -225,15 +225,15 @@ std::vector<uint8_t> RecoveryBytes(const Editor& e, int64_t writtenAt) {
     s.U8(e.KeyScan);
   });
   Section(w, SavedTag, [&](ByteWriter& s) {
-    s.I16(e.LastSaved.width);
-    s.I16(e.LastSaved.height);
-    s.Raw(e.LastSaved.image.bytes);
-    s.Raw(e.LastSaved.palette);
+    s.I16(e.lastSaved.width);
+    s.I16(e.lastSaved.height);
+    s.Raw(e.lastSaved.image.bytes);
+    s.Raw(e.lastSaved.palette);
   });
-  if (e.History.Started())
-    Section(w, HistoryTag, [&](ByteWriter& s) { WriteHistory(s, e.History); });
-  if (e.OpenPaletteCall)
-    Section(w, PaletteCallTag, [&](ByteWriter& s) { WritePaletteCall(s, *e.OpenPaletteCall); });
+  if (e.history.Started())
+    Section(w, HistoryTag, [&](ByteWriter& s) { WriteHistory(s, e.history); });
+  if (e.openPaletteCall)
+    Section(w, PaletteCallTag, [&](ByteWriter& s) { WritePaletteCall(s, *e.openPaletteCall); });
   w.U32(Crc32(w.Bytes()));
   return std::move(w.Bytes());
 }
@@ -284,7 +284,7 @@ bool RestoreRecovery(std::span<const uint8_t> bytes, Editor& e,
              std::string text;
              if (!r.Text(&text, 64 * 1024)) return false;
              std::istringstream in(text);
-             in >> e.Random;
+             in >> e.random;
              return !in.fail();
            }) &&
       read(ColourTag,
@@ -297,17 +297,17 @@ bool RestoreRecovery(std::span<const uint8_t> bytes, Editor& e,
            }) &&
       read(KeyTag, [&](ByteReader& r) { return r.U8(&e.KeyChar) && r.U8(&e.KeyScan); }) &&
       read(SavedTag, [&](ByteReader& r) {
-        return r.I16(&e.LastSaved.width) && r.I16(&e.LastSaved.height) &&
-               r.Raw(e.LastSaved.image.bytes) && r.Raw(e.LastSaved.palette);
+        return r.I16(&e.lastSaved.width) && r.I16(&e.lastSaved.height) &&
+               r.Raw(e.lastSaved.image.bytes) && r.Raw(e.lastSaved.palette);
       });
   if (!ok || !ValidState(e)) {
     if (why) *why = "the recovery file is damaged (it holds a state the editor cannot be in)";
     return false;
   }
-  e.History = ChangeHistory(e.History.Limits());
+  e.history = ChangeHistory(e.history.Limits());
   if (const auto body = sections.Find(HistoryTag)) {
     ByteReader r(*body);
-    if (!ReadHistory(r, &e.History)) {
+    if (!ReadHistory(r, &e.history)) {
       if (why) *why = "the recovery file is damaged (its undo history)";
       return false;
     }

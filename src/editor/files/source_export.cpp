@@ -126,12 +126,12 @@ std::string SourceText(const Document& doc, std::string_view name, SourceForm fo
 bool WriteSourceFile(dosfs::FileService& files, const Document& doc, std::string_view name,
                      SourceForm form) {
   if (form < FormAssembler || form > FormC) return false;
-  const std::string file_name = SourceFileName(name);
+  const std::string fileName = SourceFileName(name);
   // PIC.$PR would name the picture file itself: refuse rather than replace the picture.
-  if (file_name == name) return false;
+  if (fileName == name) return false;
   const std::string text = SourceText(doc, name, form);
   int error = dosfs::error::None;
-  std::unique_ptr<dosfs::OutputFile> out = files.Create(file_name, &error);
+  std::unique_ptr<dosfs::OutputFile> out = files.Create(fileName, &error);
   if (!out) return false;
   if (!out->Write(reinterpret_cast<const uint8_t*>(text.data()), text.size())) return false;
   return out->Commit();

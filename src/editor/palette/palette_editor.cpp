@@ -85,9 +85,9 @@ void EditPalette(Editor& e, PaletteEditorCall& call, bool singleStep) {
   // goes, and the editor must not keep pointing at it.
   struct Open {
     Editor& e;
-    ~Open() { e.OpenPaletteCall = nullptr; }
+    ~Open() { e.openPaletteCall = nullptr; }
   } open{e};
-  e.OpenPaletteCall = &call;
+  e.openPaletteCall = &call;
   DrawPalettePanel(e, e.FrameColour, true);
   DrawSwatch(e, e.ForeColour, true, false);
   while (!Step(e, call, singleStep)) {

@@ -32,9 +32,9 @@ void ApplyPaletteEntry(Editor& e, uint8_t index) {
 void ShowDefaultPalette(Editor& e) {
   // A second call must not replace the saved user palette with the cube.
   if (!e.DefaultPaletteShown) e.SavedPalette = e.Palette;
-  static constexpr ColourTable cube = CubePalette();
+  static constexpr ColourTable Cube = CubePalette();
   for (int i = 0; i < 256; ++i)
-    SetPaletteEntry(e, static_cast<uint8_t>(i), cube[3 * i], cube[3 * i + 1], cube[3 * i + 2]);
+    SetPaletteEntry(e, static_cast<uint8_t>(i), Cube[3 * i], Cube[3 * i + 1], Cube[3 * i + 2]);
   e.FrameColour = static_cast<uint8_t>(CubeIndex(3, 3, 3));
   e.TextColour = static_cast<uint8_t>(CubeIndex(5, 5, 5));
   e.DefaultPaletteShown = true;

@@ -47,13 +47,13 @@ void DrawCell(Editor& e, int px, int py, bool withBox) {
     ForEachOutlinePixel(x1, y1, x2, y2, [&](int x, int y) {
       if (n < static_cast<int>(e.CursorBoxSave.size())) e.CursorBoxSave[n++] = e.vga.GetPixel(x, y);
     });
-    e.CursorBoxSaveLength = n;
+    e.cursorBoxSaveLength = n;
     DrawFrame(e.vga, x1, y1, x2, y2, e.TextColour);
   } else {
     // The save belongs to the last box drawn; it is written back around this cell whatever
     // cell that box was at.
     ForEachOutlinePixel(x1, y1, x2, y2, [&](int x, int y) {
-      if (n < e.CursorBoxSaveLength) e.vga.PutPixel(x, y, e.CursorBoxSave[n++]);
+      if (n < e.cursorBoxSaveLength) e.vga.PutPixel(x, y, e.CursorBoxSave[n++]);
     });
   }
 }

@@ -6,7 +6,7 @@
 namespace zorva {
 
 const std::array<std::string, HelpTextLines>& HelpText() {
-  static const std::array<std::string, HelpTextLines> lines = [] {
+  static const std::array<std::string, HelpTextLines> Lines = [] {
     // A tab moves the text to 6 pixels times its own byte position in the line, so the length
     // of the pieces before a tab is what places the next column. The Ctrl pieces of F2 and F4
     // are one byte longer: the column after them starts 6 pixels further right and has no
@@ -40,7 +40,7 @@ const std::array<std::string, HelpTextLines>& HelpText() {
     };
     // clang-format on
   }();
-  return lines;
+  return Lines;
 }
 
 }  // namespace zorva

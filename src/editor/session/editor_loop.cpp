@@ -47,7 +47,7 @@ void DrawWhileMoving(Editor& e) {
   DrawCell(e, e.CursorX, e.CursorY, false);
   e.CursorX = static_cast<int16_t>(e.CursorX + dx);
   e.CursorY = static_cast<int16_t>(e.CursorY + dy);
-  e.CursorMoved = true;
+  e.cursorMoved = true;
   FollowCursor(e);
 }
 
@@ -59,7 +59,7 @@ void EditorTurn(Editor& e) {
   const bool full = e.RedrawPending && !KeyAvailable(e);
   DrawGrid(e, e.TextColour, full);
   if (full) e.RedrawPending = false;
-  e.CursorMoved = false;
+  e.cursorMoved = false;
   const int16_t boxX = e.CursorX, boxY = e.CursorY;
   DrawCell(e, boxX, boxY, true);
   const bool key = GetCommandKeyOrDrop(e);
@@ -84,27 +84,27 @@ void EditorTurn(Editor& e) {
   }
   FollowCursor(e);
   if (ShiftPressed(e)) DrawWhileMoving(e);
-  if (e.CursorMoved) e.CircleStep = 0;
+  if (e.cursorMoved) e.CircleStep = 0;
   RecordTurn(e, turn);
 }
 
 void EditorLoop(Editor& e) {
-  e.QuitRequested = false;
+  e.quitRequested = false;
   e.InsertMode = false;
   e.DeleteMode = false;
   e.RedrawPending = false;
   SaveUndo(e);  // so that undo right after start-up brings back the start-up picture
-  while (!e.QuitRequested) EditorTurn(e);
+  while (!e.quitRequested) EditorTurn(e);
 }
 
 void ContinueEditorLoop(Editor& e, std::optional<PaletteEditorCall> paletteCall) {
-  e.QuitRequested = false;
+  e.quitRequested = false;
   if (paletteCall) {
     ContinuePaletteEditor(e, *paletteCall);
     RecordOwnStep(e);  // the visit ends here: one step, as if it had run in a turn
     FollowCursor(e);
   }
-  while (!e.QuitRequested) EditorTurn(e);
+  while (!e.quitRequested) EditorTurn(e);
 }
 
 }  // namespace zorva

@@ -28,12 +28,12 @@ void OpenDroppedFile(Editor& e, const FileDrop& drop) {
     ShowNotice(e, name + " is a folder, not a picture file; nothing opened" + others);
     return;
   }
-  if (HasUnsavedWork(e) && name != e.RefusedDrop) {
-    e.RefusedDrop = name;
+  if (HasUnsavedWork(e) && name != e.refusedDrop) {
+    e.refusedDrop = name;
     ShowNotice(e, name + " not opened: unsaved changes; drop it again to discard them" + others);
     return;
   }
-  e.RefusedDrop.clear();
+  e.refusedDrop.clear();
   SaveUndo(e);
   const int16_t x = e.CursorX, y = e.CursorY;
   e.CursorX = e.CursorY = 0;  // so the file replaces the picture and sets its size
@@ -58,7 +58,7 @@ void OpenDroppedFile(Editor& e, const FileDrop& drop) {
 
 void CommandKeyEndsNotice(Editor& e) {
   EndNotice(e);
-  e.RefusedDrop.clear();
+  e.refusedDrop.clear();
 }
 
 }  // namespace zorva

@@ -23,12 +23,12 @@ bool IsLeftButtonKey(uint8_t c, uint8_t s) {
 }
 
 uint64_t ChainOf(Editor& e, const TurnStart& start) {
-  if (e.KeysRead != start.keysRead) return NoChain;
+  if (e.keysRead != start.keysRead) return NoChain;
   int dx, dy;
   const bool shift = ShiftPressed(e);
   if (shift && DirectionOf(e.KeyScan, &dx, &dy)) return StrokeChain;
-  if (e.Stroke.held && IsLeftButtonKey(e.KeyChar, e.KeyScan))
-    return MouseStrokeChain | uint64_t{e.Stroke.number} << 8;
+  if (e.stroke.held && IsLeftButtonKey(e.KeyChar, e.KeyScan))
+    return MouseStrokeChain | uint64_t{e.stroke.number} << 8;
   const uint8_t c =
       e.KeyChar >= 'a' && e.KeyChar <= 'z' ? static_cast<uint8_t>(e.KeyChar - 32) : e.KeyChar;
   return 2 | uint64_t{c} << 8 | uint64_t{e.KeyScan} << 16 | uint64_t{shift} << 24 |
@@ -39,14 +39,14 @@ uint64_t ChainOf(Editor& e, const TurnStart& start) {
 // The cursor stays where it is, unless the restored picture is smaller: then, as after Alt-H
 // and Alt-V, it goes to column or row 0 and the view with it.
 void ShowStep(Editor& e) {
-  PutTracked(e, e.History.Base());
+  PutTracked(e, e.history.Base());
   if (e.CursorX >= e.ImageWidth) e.CursorX = e.ViewX = 0;
   if (e.CursorY >= e.ImageHeight) e.CursorY = e.ViewY = 0;
   RedrawScreen(e);
 }
 
 void StartIfNew(Editor& e) {
-  if (!e.History.Started()) e.History.Start(CaptureTracked(e));
+  if (!e.history.Started()) e.history.Start(CaptureTracked(e));
 }
 
 }  // namespace
@@ -56,23 +56,23 @@ void StartIfNew(Editor& e) {
 void StepBackOrForward(Editor& e) {
   if (ShiftPressed(e)) return StepForward(e);
   RecordOwnStep(e);
-  if (e.History.StepBack()) ShowStep(e);
+  if (e.history.StepBack()) ShowStep(e);
 }
 
 void StepForward(Editor& e) {
   RecordOwnStep(e);
-  if (e.History.StepForward()) ShowStep(e);
+  if (e.history.StepForward()) ShowStep(e);
 }
 
 TurnStart BeginTurn(Editor& e) {
   StartIfNew(e);
-  return {e.KeysRead, e.CursorX, e.CursorY};
+  return {e.keysRead, e.CursorX, e.CursorY};
 }
 
 void RecordTurn(Editor& e, const TurnStart& start) {
-  e.History.Record(CaptureTracked(e), ChainOf(e, start));
+  e.history.Record(CaptureTracked(e), ChainOf(e, start));
 }
 
-void RecordOwnStep(Editor& e) { e.History.Record(CaptureTracked(e), NoChain); }
+void RecordOwnStep(Editor& e) { e.history.Record(CaptureTracked(e), NoChain); }
 
 }  // namespace zorva

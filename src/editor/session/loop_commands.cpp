@@ -42,7 +42,7 @@ void MoveCursor(Editor& e) {
   // No bounds here: FollowCursor wraps a cursor that left the picture.
   e.CursorX = static_cast<int16_t>(e.CursorX + dx);
   e.CursorY = static_cast<int16_t>(e.CursorY + dy);
-  e.CursorMoved = true;
+  e.cursorMoved = true;
 }
 
 void SetZoom(Editor& e) {
@@ -55,7 +55,7 @@ void Undo(Editor& e) { SwapUndo(e); }
 
 void AskQuit(Editor& e) {
   // ConfirmQuit redraws the screen itself when the answer is no.
-  if (ConfirmQuit(e)) e.QuitRequested = e.QuitConfirmed = true;
+  if (ConfirmQuit(e)) e.quitRequested = e.quitConfirmed = true;
 }
 
 }  // namespace zorva

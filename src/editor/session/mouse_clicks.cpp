@@ -67,7 +67,7 @@ void PickColour(Editor& e, uint8_t* target) {
 void CarryOutAt(Editor& e, KeyPair key, Cell cell) {
   e.CursorX = static_cast<int16_t>(cell.x);
   e.CursorY = static_cast<int16_t>(cell.y);
-  if (e.OpenPaletteCall) return;
+  if (e.openPaletteCall) return;
   if (const KeyRow* row = FindKeyRow(key.ch, key.scan)) row->command(e);
   e.RedrawPending = true;
 }
@@ -84,12 +84,12 @@ void LeftOnGrid(Editor& e, bool shift, IsNew isNew) {
                                    : click_key::ShadeUp;
   const std::optional<Cell> seen = CellUnderPointer(e);
   const Cell now = PointerCellBeyond(e);
-  const Cell last{e.Stroke.x, e.Stroke.y};
-  const bool joined = e.Stroke.held && last != now && !rightShift;
+  const Cell last{e.stroke.x, e.stroke.y};
+  const bool joined = e.stroke.held && last != now && !rightShift;
   // A stroke begins on a picture cell, as a click does nothing beside the picture; once begun
   // it follows the pointer off the grid and back.
-  if (!e.Stroke.held && seen) ++e.Stroke.number;
-  if (e.Stroke.held || seen) e.Stroke = {true, now.x, now.y, e.Stroke.number};
+  if (!e.stroke.held && seen) ++e.stroke.number;
+  if (e.stroke.held || seen) e.stroke = {true, now.x, now.y, e.stroke.number};
   if (!joined) {
     // One seen position: the click as it always was.
     if (seen) {
@@ -137,9 +137,9 @@ void HandleMouse(Editor& e, bool releasedInWait) {
     }
   }
   if (!e.LeftButton) {
-    e.Stroke.held = false;  // let go: the next press starts a stroke of its own
+    e.stroke.held = false;  // let go: the next press starts a stroke of its own
   } else if (panel) {
-    e.Stroke.held = false;  // a colour pick, no cell: the stroke ends here
+    e.stroke.held = false;  // a colour pick, no cell: the stroke ends here
     PickColour(e, &e.ForeColour);
   } else {
     LeftOnGrid(e, shift, isNew);

@@ -33,9 +33,9 @@ void InitEditor(Editor& e) {
 
 void StartEditor(Editor& e, const CommandLine& commandLine) {
   ResetMouse(e);
-  e.OnMouse = HandleMouse;
+  e.onMouse = HandleMouse;
   e.SpareImage = std::make_unique<Picture>();
-  e.Random.seed(e.host.ClockSeed());
+  e.random.seed(e.host.ClockSeed());
   e.ImageWidth = StartImageWidth;
   e.ImageHeight = StartImageHeight;
   SetFileName(e, commandLine.FileName);
@@ -56,7 +56,7 @@ void StartEditor(Editor& e, const CommandLine& commandLine) {
 
 void StartRecoveredEditor(Editor& e) {
   ResetMouse(e);
-  e.OnMouse = HandleMouse;
+  e.onMouse = HandleMouse;
   if (!e.SpareImage) e.SpareImage = std::make_unique<Picture>();
   InitGraphics(e);
   e.vga.SetAllColours(e.Palette);

@@ -20,9 +20,9 @@ void SyncDirectory(int directory) {
 }
 
 int OpenToLock(int directory, const char* name) {
-  constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  const int fd = ::openat(directory, name, O_RDONLY | flags);
-  return fd >= 0 || errno != EACCES ? fd : ::openat(directory, name, O_WRONLY | flags);
+  constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  const int fd = ::openat(directory, name, O_RDONLY | Flags);
+  return fd >= 0 || errno != EACCES ? fd : ::openat(directory, name, O_WRONLY | Flags);
 }
 
 }  // namespace
@@ -42,8 +42,8 @@ AtomicOutputFile::~AtomicOutputFile() {
   if (state_ == State::Committed && !kept_.empty()) ::unlinkat(directory_.get(), kept_.c_str(), 0);
 }
 
-bool AtomicOutputFile::Fail(int dos_error) {
-  if (state_ == State::Open || state_ == State::Prepared) error_ = dos_error;
+bool AtomicOutputFile::Fail(int dosError) {
+  if (state_ == State::Open || state_ == State::Prepared) error_ = dosError;
   state_ = State::Failed;
   writer_.StopWriteback();
   temp_.reset();
@@ -98,8 +98,8 @@ bool AtomicOutputFile::KeepOld() {
   struct stat st;
   if (::fstatat(directory_.get(), leaf_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
     return errno == ENOENT;  // nothing to keep
-  kept_lock_.Reset(OpenToLock(directory_.get(), leaf_.c_str()));
-  if (kept_lock_) ::flock(kept_lock_.get(), LOCK_EX | LOCK_NB);
+  keptLock_.Reset(OpenToLock(directory_.get(), leaf_.c_str()));
+  if (keptLock_) ::flock(keptLock_.get(), LOCK_EX | LOCK_NB);
   for (int attempt = 0; attempt < 16; ++attempt) {
     std::string name = NewTemporaryName();
     if (::linkat(directory_.get(), leaf_.c_str(), directory_.get(), name.c_str(), 0) == 0) {
@@ -112,7 +112,7 @@ bool AtomicOutputFile::KeepOld() {
     if ((errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK) &&
         ::renameat(directory_.get(), leaf_.c_str(), directory_.get(), name.c_str()) == 0) {
       kept_ = std::move(name);
-      kept_moved_ = true;
+      keptMoved_ = true;
       return true;
     }
     return false;
@@ -127,7 +127,7 @@ bool AtomicOutputFile::CommitRevertibly() {
   if (!KeepOld()) return Fail(DosErrorFor(Operation::Rename, errno));
   if (PutInPlace()) return true;
   // The second name goes again, or the old file moved aside comes back.
-  if (kept_moved_)
+  if (keptMoved_)
     ::renameat(directory_.get(), kept_.c_str(), directory_.get(), leaf_.c_str());
   else if (!kept_.empty())
     ::unlinkat(directory_.get(), kept_.c_str(), 0);

@@ -22,9 +22,8 @@ bool WriteWhole(int fd, const uint8_t* data, size_t size, const LowLevelIo& io) 
 
 }  // namespace
 
-ContentWriter::ContentWriter(int fd, std::shared_ptr<const LowLevelIo> io,
-                             bool background_writeback)
-    : fd_(fd), io_(std::move(io)), background_(background_writeback), writeback_(fd) {
+ContentWriter::ContentWriter(int fd, std::shared_ptr<const LowLevelIo> io, bool backgroundWriteback)
+    : fd_(fd), io_(std::move(io)), background_(backgroundWriteback), writeback_(fd) {
   buffer_.reserve(BufferSize);
 }
 

@@ -15,7 +15,7 @@ namespace dosfs {
 
 class ContentWriter {
  public:
-  ContentWriter(int fd, std::shared_ptr<const LowLevelIo> io, bool background_writeback);
+  ContentWriter(int fd, std::shared_ptr<const LowLevelIo> io, bool backgroundWriteback);
   // Each returns false with errno set on a failure; a write that takes nothing is a full disk.
   bool Write(const uint8_t* data, size_t size);
   bool Flush();

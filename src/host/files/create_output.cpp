@@ -23,42 +23,42 @@ UniqueFd OpenDirectory(const char* path) {
 
 // A scratch file in the target's directory when it takes one (the same disk, so a full one
 // is found early), else in the user's temporary directory.
-std::optional<TemporaryFile> CreateScratch(int directory, UniqueFd* scratch_directory,
+std::optional<TemporaryFile> CreateScratch(int directory, UniqueFd* scratchDirectory,
                                            const std::shared_ptr<const LowLevelIo>& io) {
-  scratch_directory->Reset(::fcntl(directory, F_DUPFD_CLOEXEC, 0));
+  scratchDirectory->Reset(::fcntl(directory, F_DUPFD_CLOEXEC, 0));
   std::optional<TemporaryFile> scratch;
-  if (*scratch_directory)
+  if (*scratchDirectory)
     scratch =
-        TemporaryFile::Create(scratch_directory->get(), 0600, TemporaryFile::Kind::Scratch, io);
+        TemporaryFile::Create(scratchDirectory->get(), 0600, TemporaryFile::Kind::Scratch, io);
   if (scratch || (errno != EACCES && errno != EPERM && errno != EROFS)) return scratch;
   const char* tmp = ::getenv("TMPDIR");
-  *scratch_directory = OpenDirectory(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp");
-  if (!*scratch_directory) return std::nullopt;
-  return TemporaryFile::Create(scratch_directory->get(), 0600, TemporaryFile::Kind::Scratch, io);
+  *scratchDirectory = OpenDirectory(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp");
+  if (!*scratchDirectory) return std::nullopt;
+  return TemporaryFile::Create(scratchDirectory->get(), 0600, TemporaryFile::Kind::Scratch, io);
 }
 
 std::unique_ptr<OutputFile> WriteInPlace(int directory, const std::string& leaf,
                                          const struct stat& old, std::optional<TemporaryFile> temp,
                                          const std::shared_ptr<const LowLevelIo>& io, int* error) {
   // Open for reading too where the user may, so that the old content can be kept.
-  constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  UniqueFd target(::openat(directory, leaf.c_str(), O_RDWR | flags));
-  if (!target && errno == EACCES) target.Reset(::openat(directory, leaf.c_str(), O_WRONLY | flags));
+  constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  UniqueFd target(::openat(directory, leaf.c_str(), O_RDWR | Flags));
+  if (!target && errno == EACCES) target.Reset(::openat(directory, leaf.c_str(), O_WRONLY | Flags));
   if (!target) return Refused(error, DosErrorFor(Operation::Create, errno));
   struct stat st;
   if (::fstat(target.get(), &st) != 0 || st.st_dev != old.st_dev || st.st_ino != old.st_ino)
     return Refused(error, error::AccessDenied);
   ::fcntl(target.get(), F_SETFL, ::fcntl(target.get(), F_GETFL) & ~O_NONBLOCK);
-  UniqueFd scratch_directory;
+  UniqueFd scratchDirectory;
   if (temp) {
     temp->MakeScratch();
-    scratch_directory.Reset(::fcntl(directory, F_DUPFD_CLOEXEC, 0));
+    scratchDirectory.Reset(::fcntl(directory, F_DUPFD_CLOEXEC, 0));
   } else {
-    temp = CreateScratch(directory, &scratch_directory, io);
+    temp = CreateScratch(directory, &scratchDirectory, io);
   }
-  if (!temp || !scratch_directory) return Refused(error, DosErrorFor(Operation::Create, errno));
+  if (!temp || !scratchDirectory) return Refused(error, DosErrorFor(Operation::Create, errno));
   if (error != nullptr) *error = error::None;
-  return std::make_unique<InPlaceOutputFile>(std::move(target), std::move(scratch_directory),
+  return std::make_unique<InPlaceOutputFile>(std::move(target), std::move(scratchDirectory),
                                              std::move(*temp), io);
 }
 
@@ -76,11 +76,11 @@ std::unique_ptr<OutputFile> CreateOutput(const std::string& path,
                                          std::shared_ptr<const LowLevelIo> io, int* error) {
   if (path.size() > LongestName) return Refused(error, error::NameTooLong);
   const size_t slash = path.find_last_of('/');
-  const std::string directory_path = slash == std::string::npos ? "."
-                                     : slash == 0               ? "/"
-                                                                : path.substr(0, slash);
+  const std::string directoryPath = slash == std::string::npos ? "."
+                                    : slash == 0               ? "/"
+                                                               : path.substr(0, slash);
   const std::string leaf = slash == std::string::npos ? path : path.substr(slash + 1);
-  UniqueFd directory = OpenDirectory(directory_path.c_str());
+  UniqueFd directory = OpenDirectory(directoryPath.c_str());
   if (!directory) return Refused(error, DosErrorFor(Operation::Create, errno));
   // The file system's own limit, which may be below Linux's.
   const long longest = ::fpathconf(directory.get(), _PC_NAME_MAX);
@@ -108,15 +108,15 @@ std::unique_ptr<OutputFile> CreateOutput(const std::string& path,
   // A rename leaves the name with a new file of this user's: written in place instead when
   // that would cut it from its other links, or lose its owner or group, and when the user may
   // write the file but not the directory.
-  bool in_place = old.st_nlink > 1 || old.st_uid != ::geteuid();
+  bool inPlace = old.st_nlink > 1 || old.st_uid != ::geteuid();
   std::optional<TemporaryFile> temp;
-  if (!in_place) {
+  if (!inPlace) {
     temp = TemporaryFile::Create(directory.get(), 0600, TemporaryFile::Kind::Linkable, io);
     if (!temp && errno != EACCES && errno != EPERM)
       return Refused(error, DosErrorFor(Operation::Create, errno));
-    in_place = !temp || !KeepsGroup(*temp, old);
+    inPlace = !temp || !KeepsGroup(*temp, old);
   }
-  if (in_place) return WriteInPlace(directory.get(), leaf, old, std::move(temp), io, error);
+  if (inPlace) return WriteInPlace(directory.get(), leaf, old, std::move(temp), io, error);
   if (error != nullptr) *error = error::None;
   return std::make_unique<AtomicOutputFile>(std::move(directory), leaf, std::move(*temp),
                                             old.st_mode & 07777, io);

@@ -5,6 +5,6 @@ namespace dosfs {
 
 enum class Operation { Open, Create, Read, Write, Rename };
 
-int DosErrorFor(Operation operation, int errno_value);
+int DosErrorFor(Operation operation, int errnoValue);
 
 }  // namespace dosfs

@@ -42,7 +42,7 @@ std::unique_ptr<InputFile> DosFileService::OpenRead(std::string_view name, int* 
     return nullptr;
   }
   ResolvedName resolved = ResolveName(name);
-  if (!resolved.directory_exists || resolved.leaf.empty()) {
+  if (!resolved.directoryExists || resolved.leaf.empty()) {
     Fail(error, error::PathNotFound);
     return nullptr;
   }
@@ -75,7 +75,7 @@ std::unique_ptr<OutputFile> DosFileService::Create(std::string_view name, int* e
     return nullptr;
   }
   ResolvedName resolved = ResolveName(name);
-  if (!resolved.directory_exists || resolved.leaf.empty()) {
+  if (!resolved.directoryExists || resolved.leaf.empty()) {
     Fail(error, error::PathNotFound);
     return nullptr;
   }
@@ -90,7 +90,7 @@ std::vector<std::string> DosFileService::FindFiles(std::string_view pattern) {
     // A plain name finds at most the one file that opening it would open, a dot file too:
     // only wildcards leave hidden files out.
     ResolvedName resolved = ResolveName(pattern);
-    if (resolved.directory_exists && IsRegularFile(resolved.Path())) found.push_back(resolved.leaf);
+    if (resolved.directoryExists && IsRegularFile(resolved.Path())) found.push_back(resolved.leaf);
     return found;
   }
   bool exists = false;

@@ -8,16 +8,16 @@
 
 namespace dosfs {
 
-InPlaceOutputFile::InPlaceOutputFile(UniqueFd target, UniqueFd scratch_directory,
+InPlaceOutputFile::InPlaceOutputFile(UniqueFd target, UniqueFd scratchDirectory,
                                      TemporaryFile spool, std::shared_ptr<const LowLevelIo> io)
     : target_(std::move(target)),
-      scratch_directory_(std::move(scratch_directory)),
+      scratchDirectory_(std::move(scratchDirectory)),
       spool_(std::move(spool)),
       writer_(spool_.content(), io, false),
       io_(std::move(io)) {}
 
-bool InPlaceOutputFile::Fail(int dos_error) {
-  if (state_ != State::Failed) error_ = dos_error;
+bool InPlaceOutputFile::Fail(int dosError) {
+  if (state_ != State::Failed) error_ = dosError;
   state_ = State::Failed;
   return false;
 }
@@ -40,11 +40,11 @@ bool InPlaceOutputFile::Prepare() {
     return Fail(DosErrorFor(Operation::Write, errno));
   struct stat st;
   if (::fstat(target_.get(), &st) != 0) return Fail(DosErrorFor(Operation::Write, errno));
-  old_size_ = st.st_size;
+  oldSize_ = st.st_size;
   // A file the user may write but not read keeps no copy: its save goes ahead, with only the
   // room taken above to guard it.
   if ((::fcntl(target_.get(), F_GETFL) & O_ACCMODE) == O_RDWR) {
-    old_ = TemporaryFile::Create(scratch_directory_.get(), 0600, TemporaryFile::Kind::Scratch, io_);
+    old_ = TemporaryFile::Create(scratchDirectory_.get(), 0600, TemporaryFile::Kind::Scratch, io_);
     if (!old_ || !CopyContent(target_.get(), old_->content(), *io_))
       return Fail(DosErrorFor(Operation::Write, errno));
   }
@@ -63,14 +63,14 @@ bool InPlaceOutputFile::Commit() {
   }
   // The save has failed whatever comes next; the old content goes back so that the failure
   // costs the file nothing. Should that fail too, the file holds part of the new content.
-  const int dos_error = DosErrorFor(Operation::Write, errno);
+  const int dosError = DosErrorFor(Operation::Write, errno);
   WriteBackOld();
-  return Fail(dos_error);
+  return Fail(dosError);
 }
 
 bool InPlaceOutputFile::WriteBackOld() {
   return old_ && CopyContent(old_->content(), target_.get(), *io_) &&
-         ::ftruncate(target_.get(), old_size_) == 0 && io_->fsync(target_.get()) == 0;
+         ::ftruncate(target_.get(), oldSize_) == 0 && io_->fsync(target_.get()) == 0;
 }
 
 bool InPlaceOutputFile::Revert() {

@@ -19,7 +19,7 @@ LowLevelIo SystemIo() {
     return ::openat(directory, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                     static_cast<mode_t>(mode));
   };
-  io.open_unnamed = [](int directory, unsigned mode) {
+  io.openUnnamed = [](int directory, unsigned mode) {
     return ::openat(directory, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, static_cast<mode_t>(mode));
   };
   return io;

@@ -20,7 +20,7 @@ struct LowLevelIo {
   // A new file of this name in the directory (openat with O_CREAT | O_EXCL, never following a
   // link; read and write), and an unnamed one (O_TMPFILE), with the mode as open applies it.
   std::function<int(int directory, const char* name, unsigned mode)> create;
-  std::function<int(int directory, unsigned mode)> open_unnamed;
+  std::function<int(int directory, unsigned mode)> openUnnamed;
 };
 
 // The real system calls.

@@ -61,11 +61,11 @@ std::vector<std::string> ListDirectory(const std::string& directory) {
   return names;
 }
 
-std::string ResolveDirectory(std::string_view directory_part, bool* exists) {
+std::string ResolveDirectory(std::string_view directoryPart, bool* exists) {
   std::string directory =
-      (!directory_part.empty() && IsSeparator(directory_part.front())) ? "/" : ".";
+      (!directoryPart.empty() && IsSeparator(directoryPart.front())) ? "/" : ".";
   *exists = true;
-  for (std::string_view component : SplitComponents(directory_part)) {
+  for (std::string_view component : SplitComponents(directoryPart)) {
     bool found = false;
     std::string spelled = *exists ? MatchComponent(directory, component, IsDirectory, &found)
                                   : std::string(component);
@@ -77,10 +77,10 @@ std::string ResolveDirectory(std::string_view directory_part, bool* exists) {
 
 ResolvedName ResolveName(std::string_view name) {
   ResolvedName resolved;
-  resolved.directory = ResolveDirectory(DirectoryPart(name), &resolved.directory_exists);
+  resolved.directory = ResolveDirectory(DirectoryPart(name), &resolved.directoryExists);
   std::string_view leaf = LastComponent(name);
   resolved.leaf = std::string(leaf);
-  if (!resolved.directory_exists || leaf.empty()) return resolved;
+  if (!resolved.directoryExists || leaf.empty()) return resolved;
   // A file is wanted; failing that, any entry of that name (a directory, say), so that a file
   // differing only in case from a directory is refused rather than created beside it.
   bool found = false;

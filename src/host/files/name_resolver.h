@@ -12,7 +12,7 @@ namespace dosfs {
 struct ResolvedName {
   std::string directory;  // the directory holding the entry: "." for the current one
   std::string leaf;       // the last component as the directory spells it (or as typed)
-  bool directory_exists = false;
+  bool directoryExists = false;
   std::string Path() const;
 };
 
@@ -22,7 +22,7 @@ ResolvedName ResolveName(std::string_view name);
 
 // The directory a name's directory part denotes ("." when there is none); empty when a
 // component does not exist.
-std::string ResolveDirectory(std::string_view directory_part, bool* exists);
+std::string ResolveDirectory(std::string_view directoryPart, bool* exists);
 
 // The entries of a directory (without "." and ".."), in name order; empty when it cannot be
 // read.

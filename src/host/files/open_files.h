@@ -46,7 +46,7 @@ class AtomicOutputFile : public OutputFile {
 
  private:
   enum class State { Open, Prepared, Committed, Failed };
-  bool Fail(int dos_error);
+  bool Fail(int dosError);
   bool KeepOld();
   bool PutInPlace();
 
@@ -63,8 +63,8 @@ class AtomicOutputFile : public OutputFile {
   // What CommitRevertibly replaced: the old file under a temporary's name (empty when there
   // was none), locked so that no other save takes it for a dead run's.
   std::string kept_;
-  bool kept_moved_ = false;  // moved aside rather than linked, on a file system without links
-  UniqueFd kept_lock_;
+  bool keptMoved_ = false;  // moved aside rather than linked, on a file system without links
+  UniqueFd keptLock_;
 };
 
 // For a file that a rename would cut from its other links, its owner or its group, or that
@@ -75,7 +75,7 @@ class InPlaceOutputFile : public OutputFile {
  public:
   // target: open for writing (and reading, when the user may); scratch_directory: where the
   // scratch files go, the target's directory when the user may write there.
-  InPlaceOutputFile(UniqueFd target, UniqueFd scratch_directory, TemporaryFile spool,
+  InPlaceOutputFile(UniqueFd target, UniqueFd scratchDirectory, TemporaryFile spool,
                     std::shared_ptr<const LowLevelIo> io);
   bool Write(const uint8_t* data, size_t size) override;
   bool Prepare() override;
@@ -86,18 +86,18 @@ class InPlaceOutputFile : public OutputFile {
 
  private:
   enum class State { Open, Prepared, Committed, Failed };
-  bool Fail(int dos_error);
+  bool Fail(int dosError);
   bool WriteBackOld();
 
   UniqueFd target_;
-  UniqueFd scratch_directory_;
+  UniqueFd scratchDirectory_;
   TemporaryFile spool_;
   ContentWriter writer_;
   std::shared_ptr<const LowLevelIo> io_;
   State state_ = State::Open;
   int error_ = error::None;
   std::optional<TemporaryFile> old_;  // the old content, when it could be read
-  off_t old_size_ = 0;
+  off_t oldSize_ = 0;
 };
 
 }  // namespace dosfs

@@ -48,9 +48,9 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 
 // Whether the name in the directory still leads to the open file.
 bool StillNamed(int directory, const std::string& name, int fd) {
-  struct stat by_name, open;
-  return ::fstatat(directory, name.c_str(), &by_name, AT_SYMLINK_NOFOLLOW) == 0 &&
-         ::fstat(fd, &open) == 0 && SameFile(by_name, open);
+  struct stat byName, open;
+  return ::fstatat(directory, name.c_str(), &byName, AT_SYMLINK_NOFOLLOW) == 0 &&
+         ::fstat(fd, &open) == 0 && SameFile(byName, open);
 }
 
 // Waits only for a save that is removing this very file as a dead run's, which takes a
@@ -63,8 +63,8 @@ void Lock(int fd) {
 
 // Linking an unnamed file goes through /proc (the other way needs a capability).
 bool CanLinkUnnamed() {
-  static const bool can = ::access("/proc/self/fd", X_OK) == 0;
-  return can;
+  static const bool Can = ::access("/proc/self/fd", X_OK) == 0;
+  return Can;
 }
 
 // The file systems that have no unnamed files say so in one of these ways.
@@ -169,7 +169,7 @@ std::optional<TemporaryFile> TemporaryFile::Create(int directory, unsigned mode,
   int fd = -1;
   std::string name;
   if (kind == Kind::Scratch || CanLinkUnnamed()) {
-    fd = io->open_unnamed(directory, mode);
+    fd = io->openUnnamed(directory, mode);
     if (fd < 0 && !RefusesUnnamed(errno)) return std::nullopt;
     // Nobody else can reach it yet, so the lock is free.
     if (fd >= 0) Lock(fd);

@@ -19,7 +19,7 @@ struct BiosRow {
 
 // For the keypad the shift column holds the digit pair, taken when Num Lock xor Shift.
 // clang-format off
-inline constexpr std::array<BiosRow, 0x59> kBiosTable = {{
+inline constexpr std::array<BiosRow, 0x59> BiosTable = {{
   // key   normal  shift   ctrl    alt
   {0x00,   None,   None,   None,   None  },  // (no key)
   {0x01,   0x011B, 0x011B, 0x011B, None  },  // Esc
@@ -113,11 +113,11 @@ inline constexpr std::array<BiosRow, 0x59> kBiosTable = {{
 }};
 // clang-format on
 
-static_assert(kBiosTable.size() == 0x59, "one row per scan code up to F12");
+static_assert(BiosTable.size() == 0x59, "one row per scan code up to F12");
 
 constexpr bool RowsInScanOrder() {
-  for (std::size_t i = 0; i < kBiosTable.size(); ++i) {
-    if (kBiosTable[i].key != i) return false;
+  for (std::size_t i = 0; i < BiosTable.size(); ++i) {
+    if (BiosTable[i].key != i) return false;
   }
   return true;
 }

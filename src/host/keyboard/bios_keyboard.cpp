@@ -7,7 +7,7 @@
 namespace bioskeys {
 namespace {
 
-using detail::kBiosTable;
+using detail::BiosTable;
 
 bool IsKeypad(uint8_t scan) { return scan >= scan::Home && scan <= scan::Del; }
 
@@ -41,9 +41,9 @@ bool IsLetterRow(const detail::BiosRow& row) {
 }  // namespace
 
 std::optional<zorva::KeyPair> BiosPair(PcKey key, Modifiers m) {
-  if (key.scan >= kBiosTable.size()) return std::nullopt;
+  if (key.scan >= BiosTable.size()) return std::nullopt;
   if (key.grey && !IsGreyKey(key.scan)) return std::nullopt;
-  const detail::BiosRow& row = kBiosTable[key.scan];
+  const detail::BiosRow& row = BiosTable[key.scan];
   uint16_t ax;
   if (m.alt) {
     ax = row.alt;
@@ -55,8 +55,8 @@ std::optional<zorva::KeyPair> BiosPair(PcKey key, Modifiers m) {
     ax = row.normal;
   } else {
     bool shifted = m.shift;
-    if (IsKeypad(key.scan)) shifted = m.shift != m.num_lock;
-    if (IsLetterRow(row)) shifted = m.shift != m.caps_lock;
+    if (IsKeypad(key.scan)) shifted = m.shift != m.numLock;
+    if (IsLetterRow(row)) shifted = m.shift != m.capsLock;
     ax = shifted ? row.shift : row.normal;
   }
   if (ax == detail::None) return std::nullopt;

@@ -12,7 +12,7 @@
 namespace bioskeys {
 
 struct Modifiers {
-  bool shift = false, ctrl = false, alt = false, caps_lock = false, num_lock = false;
+  bool shift = false, ctrl = false, alt = false, capsLock = false, numLock = false;
 };
 
 // A physical key of a US PC keyboard: its set-1 scan code, and whether it is one of the grey
@@ -56,8 +56,8 @@ inline constexpr uint8_t LeftWindows = 0x5B, RightWindows = 0x5C, Menu = 0x5D;  
 
 // The keypad key that carries this digit (0..9) when Num Lock is on.
 constexpr uint8_t KeypadDigit(int digit) {
-  constexpr uint8_t kCodes[10] = {Ins, End, Down, PgDn, Left, Keypad5, Right, Home, Up, PgUp};
-  return kCodes[digit];
+  constexpr uint8_t KeypadCodes[10] = {Ins, End, Down, PgDn, Left, Keypad5, Right, Home, Up, PgUp};
+  return KeypadCodes[digit];
 }
 }  // namespace scan
 

@@ -19,7 +19,7 @@ struct AccentRow {
 };
 
 // clang-format off
-constexpr std::array<AccentRow, 7> kAccents = {{
+constexpr std::array<AccentRow, 7> Accents = {{
   //                   alone  doubled  bases         composed
   {Accent::Grave,      U'`',  U'`',    U"aeiou",     U"àèìòù"},
   {Accent::Acute,      U'\'', 0,       U"Eaeiou",    U"Éáéíóú"},
@@ -33,14 +33,14 @@ constexpr std::array<AccentRow, 7> kAccents = {{
 
 static_assert(
     [] {
-      for (const AccentRow& row : kAccents)
+      for (const AccentRow& row : Accents)
         if (row.bases.size() != row.composed.size()) return false;
       return true;
     }(),
     "each base character has its composed character");
 
 const AccentRow* RowOf(Accent a) {
-  for (const AccentRow& row : kAccents)
+  for (const AccentRow& row : Accents)
     if (row.accent == a) return &row;
   return nullptr;
 }

@@ -18,7 +18,7 @@ struct Typed {
 
 constexpr std::array<Typed, 0x7F - 0x20> BuildLayout() {
   std::array<Typed, 0x7F - 0x20> layout{};
-  for (const detail::BiosRow& row : detail::kBiosTable) {
+  for (const detail::BiosRow& row : detail::BiosTable) {
     // The keypad's digit column needs Num Lock, which typing on a US layout does not assume.
     if (row.key >= scan::Home && row.key <= scan::Del) continue;
     for (const auto& [ax, shift] : {std::pair{row.normal, false}, std::pair{row.shift, true}}) {
@@ -31,10 +31,10 @@ constexpr std::array<Typed, 0x7F - 0x20> BuildLayout() {
   return layout;
 }
 
-constexpr std::array<Typed, 0x7F - 0x20> kLayout = BuildLayout();
+constexpr std::array<Typed, 0x7F - 0x20> UsLayout = BuildLayout();
 
 constexpr bool EveryCharacterTypable() {
-  for (const Typed& t : kLayout) {
+  for (const Typed& t : UsLayout) {
     if (!t.found) return false;
   }
   return true;
@@ -45,8 +45,8 @@ static_assert(EveryCharacterTypable(), "a US keyboard types every printable char
 
 std::optional<TypedKey> UsLayoutKey(char c) {
   const int ch = static_cast<unsigned char>(c);
-  if (ch < 0x20 || ch > 0x7E || !kLayout[ch - 0x20].found) return std::nullopt;
-  return kLayout[ch - 0x20].key;
+  if (ch < 0x20 || ch > 0x7E || !UsLayout[ch - 0x20].found) return std::nullopt;
+  return UsLayout[ch - 0x20].key;
 }
 
 }  // namespace bioskeys

@@ -4,9 +4,9 @@ namespace bioskeys {
 namespace {
 
 // The first and last keysym of the dead keys (dead_grave .. dead_longsolidusoverlay).
-constexpr uint32_t kFirstDead = 0xFE50, kLastDead = 0xFE93;
+constexpr uint32_t FirstDead = 0xFE50, LastDead = 0xFE93;
 // Keysyms 0x01000000 + U stand for Unicode character U.
-constexpr uint32_t kUnicodeBase = 0x01000000, kUnicodeLast = 0x0110FFFF;
+constexpr uint32_t UnicodeBase = 0x01000000, UnicodeLast = 0x0110FFFF;
 
 Accent DeadAccent(uint32_t keysym) {
   switch (keysym) {
@@ -35,9 +35,9 @@ LayoutSymbol SymbolForKeysym(uint32_t keysym) {
   // Latin-1 keysyms are their characters.
   if ((keysym >= 0x20 && keysym <= 0x7E) || (keysym >= 0xA0 && keysym <= 0xFF))
     return LayoutSymbol::Char(keysym);
-  if (keysym >= kUnicodeBase + 0x20 && keysym <= kUnicodeLast)
-    return LayoutSymbol::Char(keysym - kUnicodeBase);
-  if (keysym >= kFirstDead && keysym <= kLastDead) return LayoutSymbol::DeadKey(DeadAccent(keysym));
+  if (keysym >= UnicodeBase + 0x20 && keysym <= UnicodeLast)
+    return LayoutSymbol::Char(keysym - UnicodeBase);
+  if (keysym >= FirstDead && keysym <= LastDead) return LayoutSymbol::DeadKey(DeadAccent(keysym));
   return {};
 }
 

@@ -151,10 +151,10 @@ uint64_t FilteredImageBytes(uint32_t width, uint32_t height, int bitDepth, int c
   struct Pass {
     uint32_t xStart, yStart, xStep, yStep;
   };
-  static constexpr Pass passes[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+  static constexpr Pass Passes[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                     {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
   uint64_t total = 0;
-  for (const Pass& p : passes) {
+  for (const Pass& p : Passes) {
     const uint64_t w = width > p.xStart ? (uint64_t{width} - p.xStart + p.xStep - 1) / p.xStep : 0;
     const uint64_t h =
         height > p.yStart ? (uint64_t{height} - p.yStart + p.yStep - 1) / p.yStep : 0;

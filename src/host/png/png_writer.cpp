@@ -49,8 +49,8 @@ bool EncodeIndexed(const Indexed& image, std::vector<uint8_t>* out, PngFailure* 
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, image.palette, 256);
   if (image.zeroTransparent) {
-    static const png_byte clear = 0;
-    png_set_tRNS(png, info, &clear, 1, nullptr);
+    static const png_byte Clear = 0;
+    png_set_tRNS(png, info, &Clear, 1, nullptr);
   }
   // Row filters do not pay off on colour indices; the plain rows compress best.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);

@@ -50,7 +50,7 @@ void RecoveryKeeper::KeepNow() {
 
 void RecoveryKeeper::RunEnded() {
   dueAt_ = -1;
-  if (e_.QuitConfirmed || !HasUnsavedWork(e_)) {
+  if (e_.quitConfirmed || !HasUnsavedWork(e_)) {
     record_->Remove();
     written_.clear();
     return;

@@ -231,8 +231,8 @@ class Parser {
 
   bool Press(PcKey key, uint8_t shift, bioskeys::Modifiers m, int n) {
     m.shift = (shift | hold_) != 0;
-    m.caps_lock = caps_;
-    m.num_lock = numLock_;
+    m.capsLock = caps_;
+    m.numLock = numLock_;
     const auto pair = bioskeys::BiosPair(key, m);
     if (!pair) return Fail(n, "the keyboard gives no key for this combination");
     Event e = Make(Event::Kind::Key, n);

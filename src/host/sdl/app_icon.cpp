@@ -32,9 +32,9 @@ IconImage DecodeIcon(std::span<const uint8_t> picture, std::span<const uint8_t> 
 }
 
 const IconImage& AppIcon() {
-  static const IconImage icon = DecodeIcon({embedded::IconPicture, embedded::IconPictureSize},
+  static const IconImage Icon = DecodeIcon({embedded::IconPicture, embedded::IconPictureSize},
                                            {embedded::IconPalette, embedded::IconPaletteSize});
-  return icon;
+  return Icon;
 }
 
 }  // namespace sdl

@@ -12,8 +12,8 @@ bioskeys::Modifiers ModifiersFromSdl(uint16_t mod, bool rightAltIsAltGr) {
   // the layout makes it AltGr) is left alone, so such a layout's third-level characters do
   // not turn into Alt commands.
   m.alt = (mod & (rightAltIsAltGr ? KMOD_LALT : KMOD_ALT)) != 0;
-  m.caps_lock = (mod & KMOD_CAPS) != 0;
-  m.num_lock = (mod & KMOD_NUM) != 0;
+  m.capsLock = (mod & KMOD_CAPS) != 0;
+  m.numLock = (mod & KMOD_NUM) != 0;
   return m;
 }
 

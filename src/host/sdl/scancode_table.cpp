@@ -14,7 +14,7 @@ struct ScancodeRow {
 };
 
 // clang-format off
-constexpr std::array<ScancodeRow, 105> kScancodes = {{
+constexpr std::array<ScancodeRow, 105> Scancodes = {{
   // SDL scancode                PC key               grey
   {SDL_SCANCODE_ESCAPE,          sc::Esc,             false},  // Esc
   {SDL_SCANCODE_1,               sc::Digit1,          false},  // 1 !
@@ -126,10 +126,10 @@ constexpr std::array<ScancodeRow, 105> kScancodes = {{
 
 // The 101 keys of a US keyboard less Pause (which sends no scan code of its own), the three
 // Windows keys and the two extra keys of ISO keyboards.
-static_assert(kScancodes.size() == 100 + 3 + 2, "a key is missing from the table");
+static_assert(Scancodes.size() == 100 + 3 + 2, "a key is missing from the table");
 
 constexpr bool EveryRowFilled() {
-  for (const ScancodeRow& row : kScancodes) {
+  for (const ScancodeRow& row : Scancodes) {
     if (row.sdl == SDL_SCANCODE_UNKNOWN || row.scan == 0) return false;
   }
   return true;
@@ -143,17 +143,18 @@ struct Slot {
 
 constexpr std::array<Slot, SDL_NUM_SCANCODES> BuildIndex() {
   std::array<Slot, SDL_NUM_SCANCODES> index{};
-  for (const ScancodeRow& row : kScancodes) index[row.sdl] = {true, {row.scan, row.grey}};
+  for (const ScancodeRow& row : Scancodes) index[row.sdl] = {true, {row.scan, row.grey}};
   return index;
 }
 
-constexpr std::array<Slot, SDL_NUM_SCANCODES> kIndex = BuildIndex();
+constexpr std::array<Slot, SDL_NUM_SCANCODES> IndexOfScancode = BuildIndex();
 
 }  // namespace
 
 std::optional<bioskeys::PcKey> PcKeyForScancode(SDL_Scancode scancode) {
-  if (scancode < 0 || scancode >= SDL_NUM_SCANCODES || !kIndex[scancode].used) return std::nullopt;
-  return kIndex[scancode].key;
+  if (scancode < 0 || scancode >= SDL_NUM_SCANCODES || !IndexOfScancode[scancode].used)
+    return std::nullopt;
+  return IndexOfScancode[scancode].key;
 }
 
 }  // namespace zorva::sdl

@@ -389,7 +389,7 @@ class SdlHost final : public Host {
   // The runs of screen rows that differ from what is shown; runs only a few rows apart go
   // together, as each run costs a request to the display of its own.
   std::vector<sdl::RowBand> ChangedRows() const {
-    constexpr int kJoinGap = 8;
+    constexpr int JoinGap = 8;
     std::vector<sdl::RowBand> bands;
     const uint8_t* surface = screen_->Surface().data();
     for (int y = 0; y < VisibleHeight; ++y) {
@@ -397,7 +397,7 @@ class SdlHost final : public Host {
           0) {
         continue;
       }
-      if (!bands.empty() && y - bands.back().end < kJoinGap) {
+      if (!bands.empty() && y - bands.back().end < JoinGap) {
         bands.back().end = y + 1;
       } else {
         bands.push_back({y, y + 1});

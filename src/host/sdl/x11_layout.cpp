@@ -26,7 +26,7 @@ struct KeyName {
 };
 
 // clang-format off
-constexpr KeyName kKeyNames[] = {
+constexpr KeyName KeyNames[] = {
   {SDL_SCANCODE_1, "AE01"}, {SDL_SCANCODE_2, "AE02"}, {SDL_SCANCODE_3, "AE03"},
   {SDL_SCANCODE_4, "AE04"}, {SDL_SCANCODE_5, "AE05"}, {SDL_SCANCODE_6, "AE06"},
   {SDL_SCANCODE_7, "AE07"}, {SDL_SCANCODE_8, "AE08"}, {SDL_SCANCODE_9, "AE09"},
@@ -87,7 +87,7 @@ void X11Layout::Load() {
   if (!xkb) return;
   if (XkbGetNames(display, XkbKeyNamesMask | XkbKeyAliasesMask, xkb) == Success && xkb->names &&
       xkb->names->keys) {
-    for (const KeyName& k : kKeyNames)
+    for (const KeyName& k : KeyNames)
       keycodes_[k.scancode] = static_cast<uint8_t>(KeycodeNamed(*xkb, k.name));
   }
   XkbFreeKeyboard(xkb, 0, True);

@@ -132,7 +132,7 @@ TEST_F(BlockSmoothing, AltF8GivesTheDrawingColoursRangeOrTheMarkedRows) {
 TEST_F(BlockSmoothing, RandomSmoothingStaysInTheBlockAndTheRangeForAnySeed) {
   for (uint32_t seed = 0; seed < 60; ++seed) {
     FillRandomly(seed + 100);
-    e().Random.seed(seed);
+    e().random.seed(seed);
     const bool inRange = seed % 2 == 1;  // Shift-F8, else Shift-F6
     e().ForeColour = static_cast<uint8_t>(seed * 37), e().BackColour = static_cast<uint8_t>(seed);
     const int low = std::min(e().ForeColour, e().BackColour);

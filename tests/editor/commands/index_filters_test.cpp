@@ -26,7 +26,7 @@ TEST_F(IndexFilters, SmoothingForcesTheBlockIntoTheDrawingColoursRange) {
   for (uint32_t seed = 0; seed < 30; ++seed) {
     std::mt19937 fill(seed + 1000);
     for (uint8_t& p : e().Image.bytes) p = fill() % 4 ? 0 : static_cast<uint8_t>(fill());
-    e().Random.seed(seed);
+    e().random.seed(seed);
     e().ForeColour = 40, e().BackColour = 47;
     const Picture before = e().Image;
     OnBlock(scan::CtrlF6, 10, 20, 30, 28);
@@ -76,7 +76,7 @@ TEST_F(IndexFilters, TheJitterIsMinusOneZeroOrOneOneQuarterHalfAndOneQuarter) {
   int seen[3] = {};
   constexpr int Runs = 4000;
   for (uint32_t seed = 0; seed < Runs; ++seed) {
-    e().Random.seed(seed);
+    e().random.seed(seed);
     e().Image.at(50, 50) = 100;
     SmoothIndices(e(), 50, 50, 50, 50, 90, 20, 1);
     const int v = e().Image.at(50, 50);
@@ -91,7 +91,7 @@ TEST_F(IndexFilters, TheJitterIsMinusOneZeroOrOneOneQuarterHalfAndOneQuarter) {
 TEST_F(IndexFilters, TheRandomTextureReplacesTheBlockWithColoursOfTheRange) {
   for (uint32_t seed = 0; seed < 30; ++seed) {
     for (int i = 0; i < ImageBytes; ++i) e().Image.bytes[i] = static_cast<uint8_t>(200 + i % 50);
-    e().Random.seed(seed);
+    e().random.seed(seed);
     e().ForeColour = 70, e().BackColour = static_cast<uint8_t>(60 + seed % 11);
     const Picture before = e().Image;
     OnBlock(scan::AltF6, 3, 3, 40, 20);
@@ -119,7 +119,7 @@ TEST_F(IndexFilters, RoughenCopiesNeighboursFromTheSnapshotInsideTheBlock) {
     for (int y = t; y <= b; ++y)
       for (int x = l; x <= r; ++x) e().Image.at(x, y) = id(x, y);
     const Picture before = e().Image;
-    e().Random.seed(seed);
+    e().random.seed(seed);
     OnBlock(scan::CtrlF7, r, t, l, b);
     int changed = 0;
     for (int y = 0; y < MaxSide; ++y) {
@@ -141,7 +141,7 @@ TEST_F(IndexFilters, RoughenOnAColumnTargetsItsColumnAndOnAPixelChangesNothing) 
   for (uint32_t seed = 0; seed < 30; ++seed) {
     for (int y = 0; y < MaxSide; ++y) e().Image.at(9, y) = static_cast<uint8_t>(y);
     const Picture before = e().Image;
-    e().Random.seed(seed);
+    e().random.seed(seed);
     OnBlock(scan::CtrlF7, 9, 20, 9, 60);
     for (int y = 0; y < MaxSide; ++y) {
       for (int x = 0; x < MaxSide; ++x) {

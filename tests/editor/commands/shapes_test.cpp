@@ -75,7 +75,7 @@ TEST_F(Shapes, RandomColoursComeFromTheRangeOrTheMarkedGroups) {
     e().ForeColour = c.fore, e().BackColour = c.back;
     std::set<int> seen;
     for (uint32_t seed = 0; seed < 40; ++seed) {
-      e().Random.seed(seed);
+      e().random.seed(seed);
       const Picture before = e().Image;
       OnBlock(scan::AltF5, 3 + seed % 5, 6, 12, 9 + seed % 4);
       ASSERT_TRUE(ChangedOutside(before, 3 + seed % 5, 6, 12, 9 + seed % 4).empty());

@@ -12,7 +12,7 @@ class RandomTest : public EditorTest {};
 // random(n) stays in 0..n-1, reaches every value about equally often, and is 0 for n <= 0.
 TEST_F(RandomTest, EveryValueBelowNComesAboutEquallyOften) {
   for (int n : {1, 2, 3, 7, 100, 256}) {
-    e().Random.seed(99);
+    e().random.seed(99);
     std::vector<int> seen(n, 0);
     const int draws = 2000 * n;
     for (int i = 0; i < draws; ++i) {
@@ -31,12 +31,12 @@ TEST_F(RandomTest, EveryValueBelowNComesAboutEquallyOften) {
 
 TEST_F(RandomTest, OneSeedGivesOneSequence) {
   std::vector<int> first, second;
-  e().Random.seed(7);
+  e().random.seed(7);
   for (int i = 0; i < 50; ++i) first.push_back(RandomBelow(e(), 256));
-  e().Random.seed(7);
+  e().random.seed(7);
   for (int i = 0; i < 50; ++i) second.push_back(RandomBelow(e(), 256));
   EXPECT_EQ(first, second);
-  e().Random.seed(8);
+  e().random.seed(8);
   for (int& v : second) v = RandomBelow(e(), 256);
   EXPECT_NE(first, second);
 }

@@ -28,7 +28,7 @@ void Record(Editor& e, bool releasedInWait) {
 // queued. Without a handler a click does nothing but move the cross.
 TEST_F(MouseTest, TheWaitHandsEachReadingOnAndEndsOnceAPairIsQueued) {
   readings.clear();
-  e().OnMouse = Record;
+  e().onMouse = Record;
   Mouse(10, 10, true);
   Mouse(11, 10);
   Mouse(12, 10, true);
@@ -45,7 +45,7 @@ TEST_F(MouseTest, TheWaitHandsEachReadingOnAndEndsOnceAPairIsQueued) {
   EXPECT_EQ(host.delayed_ms, 50);
   EXPECT_EQ(host.mouse.size(), 1u);
 
-  e().OnMouse = nullptr;
+  e().onMouse = nullptr;
   e().PendingKeys.clear();
   const Picture before = e().Image;
   Mouse(1 + 4 * 5 + 2, 5 + 3 * 5 + 2, true);  // a picture cell
@@ -63,7 +63,7 @@ TEST_F(MouseTest, TheCrossIsErasedBeforeTheWaitEnds) {
   Mouse(2, 198);  // arms partly off the visible screen
   Wait();
   EXPECT_TRUE(SameScreen(e().vga, before));
-  EXPECT_FALSE(e().Cross.drawn);
+  EXPECT_FALSE(e().cross.drawn);
 }
 
 // The window shows the desktop's pointer whenever the editor shows no cross of its own: the

@@ -103,7 +103,7 @@ TEST_F(FileKeys, SavePromptsStartWithTheFileName) {
         << c.prompt;
     host.Type(Esc, scan::Esc);
     RunTurns();
-    EXPECT_FALSE(e().QuitRequested);
+    EXPECT_FALSE(e().quitRequested);
   }
   EXPECT_TRUE(files.created.empty()) << "Esc saves nothing";
 }
@@ -132,13 +132,13 @@ TEST_F(FileKeys, FailedSaveShowsTheErrorAndAltXKeepsRunning) {
   Key(0, scan::Right);  // the key that ends the message is not carried out
   RunTurns();
   EXPECT_EQ(e().CursorX, 0);
-  EXPECT_FALSE(e().QuitRequested);
+  EXPECT_FALSE(e().quitRequested);
 
   files.faults.create = false;
   Key(0, scan::AltX);
   host.Type(Enter, scan::Enter);
   RunTurns();
-  EXPECT_TRUE(e().QuitRequested);
+  EXPECT_TRUE(e().quitRequested);
   EXPECT_TRUE(files.Has("X"));
   EXPECT_FALSE(files.Has("X.$")) << "Alt-X writes no source";
 }
@@ -195,7 +195,7 @@ TEST_F(FileKeys, AltXWithAnEmptyAnswerKeepsRunning) {
   Erase(2);
   host.Type(Enter, scan::Enter);
   RunTurns();
-  EXPECT_FALSE(e().QuitRequested);
+  EXPECT_FALSE(e().quitRequested);
   EXPECT_TRUE(files.created.empty());
 }
 

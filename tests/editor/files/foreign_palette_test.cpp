@@ -46,7 +46,7 @@ TEST_F(ForeignPalette, APaletteOfFewerColoursSetsThoseAndKeepsTheRest) {
     MarkPaletteSaved(*e);
     files.Put(c.name, c.content);
     LoadPalette(*e, c.name);
-    EXPECT_FALSE(e->PaletteFileError) << e->PaletteRefusal;
+    EXPECT_FALSE(e->PaletteFileError) << e->paletteRefusal;
     EXPECT_EQ(e->PaletteFileName, c.name);
     EXPECT_EQ(Entry(0), (DacEntry{63, 2, 32}));
     EXPECT_EQ(Entry(1), (DacEntry{0, 0, 0}));
@@ -61,7 +61,7 @@ TEST_F(ForeignPalette, AFullPaletteIsWhatItsFileHolds) {
   for (int i = 0; i < 768; ++i) act[i] = static_cast<uint8_t>(255 - i % 256);
   files.Put("full.act", act);
   LoadPalette(*e, "full.act");
-  ASSERT_FALSE(e->PaletteFileError) << e->PaletteRefusal;
+  ASSERT_FALSE(e->PaletteFileError) << e->paletteRefusal;
   // 255, 254, 253: 253 is as near to 62 (251) as to 63 (255), and the lower one wins.
   EXPECT_EQ(Entry(0), (DacEntry{63, 63, 62}));
   EXPECT_EQ(Entry(255), (DacEntry{0, 0, 0})) << "2, 1, 0";
@@ -78,17 +78,17 @@ TEST_F(ForeignPalette, ABadFileChangesNothingAndSaysWhy) {
     LoadPalette(*e, name);
     EXPECT_TRUE(e->PaletteFileError) << name;
     EXPECT_EQ(e->PaletteFileName, name);
-    EXPECT_TRUE(e->PaletteRefusal.starts_with(std::string(name) + " is")) << e->PaletteRefusal;
+    EXPECT_TRUE(e->paletteRefusal.starts_with(std::string(name) + " is")) << e->paletteRefusal;
     EXPECT_EQ(e->Palette, before) << name;
     ExpectDacHoldsPalette();
   }
-  EXPECT_EQ(e->PaletteRefusal,
+  EXPECT_EQ(e->paletteRefusal,
             "bad.hex is not a hex palette: its line 2 is not a colour RRGGBB of six hexadecimal "
             "digits");
   files.Put("good.hex", "010203\n");
   LoadPalette(*e, "good.hex");
   EXPECT_FALSE(e->PaletteFileError);
-  EXPECT_EQ(e->PaletteRefusal, "") << "a load that works leaves no refusal behind";
+  EXPECT_EQ(e->paletteRefusal, "") << "a load that works leaves no refusal behind";
 }
 
 // The save key writes what the name's extension says and reads back the same palette; .pal
@@ -102,7 +102,7 @@ TEST_F(ForeignPalette, SaveWritesTheFormatOfTheName) {
     ASSERT_FALSE(e->PaletteFileError);
     e->Palette.fill(0);
     LoadPalette(*e, name);
-    ASSERT_FALSE(e->PaletteFileError) << e->PaletteRefusal;
+    ASSERT_FALSE(e->PaletteFileError) << e->paletteRefusal;
     EXPECT_EQ(e->Palette, saved);
   }
   EXPECT_TRUE(files.Text("OUT.GPL").starts_with("GIMP Palette\nName: OUT\n"));
@@ -157,7 +157,7 @@ TEST(ForeignDefaultPalette, StartUpReadsAGimpDefaultPal) {
   EXPECT_TRUE(bad.PaletteFileError);
   EXPECT_FALSE(bad.DefaultPaletteShown);
   EXPECT_EQ(bad.vga.Dac(0), (DacEntry{0, 0, 0}));
-  EXPECT_TRUE(bad.PaletteRefusal.starts_with("DEFAULT.PAL is a GIMP palette whose line 2"));
+  EXPECT_TRUE(bad.paletteRefusal.starts_with("DEFAULT.PAL is a GIMP palette whose line 2"));
 }
 
 class ForeignPaletteKeys : public EditorTest {};

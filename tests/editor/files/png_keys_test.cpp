@@ -78,7 +78,7 @@ TEST_F(PngKeys, AForeignFileOnTheCommandLineIsNeitherLoadedNorReplaced) {
   gif.resize(80, 0x2C);
   files.Put("anim.gif", gif);
   Start(ParseCommandLine({"-w:20", "anim.gif"}));
-  EXPECT_EQ(e().LoadRefusal, "anim.gif is a GIF image, not a picture file");
+  EXPECT_EQ(e().loadRefusal, "anim.gif is a GIF image, not a picture file");
   EXPECT_EQ(e().FileName, "anim.gif");
   EXPECT_EQ(e().ImageWidth, 20);
   EXPECT_EQ(e().ImageHeight, StartImageHeight);

@@ -110,8 +110,8 @@ TEST_F(PngPictureTest, LoadsEveryKindAsFromPngReadsIt) {
     ASSERT_TRUE(PngToPicture(files, request).ok);
     const Bytes fromPng = files.Get("FROM.SPR");
 
-    ASSERT_TRUE(LoadPicture(*e, "in.png", false, false)) << e->LoadRefusal;
-    EXPECT_EQ(e->LoadRefusal, "");
+    ASSERT_TRUE(LoadPicture(*e, "in.png", false, false)) << e->loadRefusal;
+    EXPECT_EQ(e->loadRefusal, "");
     EXPECT_EQ(e->ImageWidth, fromPng[0]);
     EXPECT_EQ(e->ImageHeight, fromPng[1]);
     EXPECT_EQ(PicturePixels(), Bytes(fromPng.begin() + 2, fromPng.end()));
@@ -215,7 +215,7 @@ TEST_F(PngPictureTest, RefusedPngChangesNothing) {
     e->imageFormats = c.reader ? &formats : nullptr;
     files.Put("P.PNG", c.png);
     EXPECT_FALSE(LoadPicture(*e, "P.PNG", false, false));
-    EXPECT_THAT(e->LoadRefusal, ::testing::StartsWith(c.refusal));
+    EXPECT_THAT(e->loadRefusal, ::testing::StartsWith(c.refusal));
     EXPECT_TRUE(SamePicture(e->Image, before));
     EXPECT_EQ(e->ImageWidth, 32);
     EXPECT_EQ(e->ImageHeight, 24);
@@ -224,7 +224,7 @@ TEST_F(PngPictureTest, RefusedPngChangesNothing) {
   e->imageFormats = &formats;
   files.Put("P.PNG", good);
   ASSERT_TRUE(LoadPicture(*e, "P.PNG", false, false));
-  EXPECT_EQ(e->LoadRefusal, "") << "a load that works leaves no refusal behind";
+  EXPECT_EQ(e->loadRefusal, "") << "a load that works leaves no refusal behind";
 }
 
 // Another program's file is not loaded unless it has exactly a picture file's size.
@@ -235,7 +235,7 @@ TEST_F(PngPictureTest, ForeignFilesAreNotLoaded) {
   gif.resize(60, 0);
   files.Put("pic.gif", gif);
   EXPECT_FALSE(LoadPicture(*e, "PIC.GIF", false, false));
-  EXPECT_EQ(e->LoadRefusal, "PIC.GIF is a GIF image, not a picture file");
+  EXPECT_EQ(e->loadRefusal, "PIC.GIF is a GIF image, not a picture file");
   EXPECT_TRUE(SamePicture(e->Image, before));
   EXPECT_EQ(e->ImageWidth, 32);
 

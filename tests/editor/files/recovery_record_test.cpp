@@ -134,9 +134,9 @@ TEST_P(ContinuedRunTest, EndsAsTheRunThatWentOn) {
   ASSERT_TRUE(RestoreRecovery(cut.host.record, *continued.e, &call, &why)) << why;
   // The record is the whole state: written again, it is the same bytes. (Compared as a whole:
   // a failure would print a hundred kilobytes.)
-  continued.e->OpenPaletteCall = call ? &*call : nullptr;
+  continued.e->openPaletteCall = call ? &*call : nullptr;
   EXPECT_TRUE(RecoveryBytes(*continued.e, 0) == cut.host.record);
-  continued.e->OpenPaletteCall = nullptr;
+  continued.e->openPaletteCall = nullptr;
   continued.Type(c.after);
   continued.UntilInputEnds([&] {
     StartRecoveredEditor(*continued.e);
@@ -177,9 +177,9 @@ const Damage Damages[] = {
     {"an undo step back to a picture of no columns",
      [](Editor& e) {
        e.ImageWidth = 0;
-       e.History.Start(CaptureTracked(e));
+       e.history.Start(CaptureTracked(e));
        e.ImageWidth = 5;
-       e.History.Record(CaptureTracked(e), 0);
+       e.history.Record(CaptureTracked(e), 0);
      },
      {}},
 };
@@ -208,15 +208,15 @@ TEST(RecoveryHistoryTest, ARecordWithoutAHistoryLoads) {
   EditorRun source;
   StartEditor(*source.e, {});
   source.e->Image.at(3, 3) = 9;
-  ASSERT_FALSE(source.e->History.Started());
+  ASSERT_FALSE(source.e->history.Started());
   const std::vector<uint8_t> bytes = RecoveryBytes(*source.e, 0);
 
   EditorRun continued;
-  continued.e->History.Start(CaptureTracked(*continued.e));  // not what the record holds
+  continued.e->history.Start(CaptureTracked(*continued.e));  // not what the record holds
   std::optional<PaletteEditorCall> call;
   std::string why;
   ASSERT_TRUE(RestoreRecovery(bytes, *continued.e, &call, &why)) << why;
-  EXPECT_FALSE(continued.e->History.Started());
+  EXPECT_FALSE(continued.e->history.Started());
   continued.Type({{'x', scan::X}, {ch::CtrlZ, scan::Z}, {ch::CtrlZ, scan::Z}});
   continued.UntilInputEnds([&] {
     StartRecoveredEditor(*continued.e);

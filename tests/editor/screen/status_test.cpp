@@ -112,7 +112,7 @@ TEST_F(StatusTest, CursorBoxRestoresWhatItCovered) {
     e().Image.at(2, 1) = 99;
     Vga expected = e().vga;
     DrawCell(e(), 2, 1, true);
-    EXPECT_EQ(e().CursorBoxSaveLength, 4 * (zoom + 2));
+    EXPECT_EQ(e().cursorBoxSaveLength, 4 * (zoom + 2));
     EXPECT_EQ(Screen(2 * zoom, 4 + zoom), e().TextColour);
     DrawCell(e(), 2, 1, false);
     // Only the cell itself changed: it now shows the picture pixel.

@@ -78,7 +78,7 @@ TEST_F(LoopTest, EscAsksAndOnlyYesQuits) {
   Key('y', scan::Y);
   Key(0, Right);
   RunTurns();
-  EXPECT_TRUE(e().QuitRequested);
+  EXPECT_TRUE(e().quitRequested);
   EXPECT_EQ(host.keys.size(), 1u) << "nothing is read after the answer";
 }
 

@@ -96,7 +96,7 @@ std::vector<KeyPair> RandomCommand(std::mt19937& random) {
 TEST_F(HistoryKeysTest, RandomMixesGoBackToTheStartAndForwardToTheEnd) {
   for (unsigned seed : {1u, 2u, 3u, 4u}) {
     std::mt19937 random(seed);
-    e().History.Start(State());
+    e().history.Start(State());
     e().ForeColour = 33;
     std::vector<Bytes> states{State()};
     for (int n = 0; n < 60; ++n) {
@@ -111,7 +111,7 @@ TEST_F(HistoryKeysTest, RandomMixesGoBackToTheStartAndForwardToTheEnd) {
     ASSERT_GT(states.size(), 40u) << "the mix changes too little to show anything";
     const Bytes end = State();
     const Picture undoAtEnd = e().UndoImage;
-    ASSERT_EQ(e().History.Steps(), states.size() - 1) << seed;
+    ASSERT_EQ(e().history.Steps(), states.size() - 1) << seed;
     for (size_t i = states.size() - 1; i-- > 0;) {
       Back();
       ASSERT_EQ(State(), states[i]) << "seed " << seed << ", step " << i;
@@ -171,11 +171,11 @@ TEST_F(HistoryKeysTest, OneStepPerCommand) {
       {"cursor moves alone", {{0, scan::Right}, {0, scan::Down}}, 0, 0},
   };
   for (const Case& c : cases) {
-    e().History.Start(State());
+    e().history.Start(State());
     const Bytes start = State();
     for (KeyPair k : c.keys) Key(k.ch, k.scan, c.flags);
     RunTurns();
-    EXPECT_EQ(e().History.Steps(), c.steps) << c.what;
+    EXPECT_EQ(e().history.Steps(), c.steps) << c.what;
     Back(static_cast<int>(c.steps));
     EXPECT_EQ(State(), start) << c.what;
   }
@@ -190,7 +190,7 @@ TEST_F(HistoryKeysTest, ANewChangeDropsTheStepsAhead) {
   const Bytes now = State();
   Forward();
   EXPECT_EQ(State(), now);
-  EXPECT_EQ(e().History.Steps(), 2u);
+  EXPECT_EQ(e().history.Steps(), 2u);
 }
 
 TEST_F(HistoryKeysTest, F2IsAStepAndKeepsItsSnapshot) {
@@ -251,7 +251,7 @@ TEST_F(HistoryKeysTest, TheCursorStaysOnTheRestoredPicture) {
 }
 
 TEST_F(HistoryKeysTest, AThousandDotsCostUnderAMegabyte) {
-  e().History.Start(State());
+  e().history.Start(State());
   const Bytes start = State();
   // Each dot on the next cell, in a colour that cell does not have.
   for (int i = 0; i < 1000; ++i) {
@@ -259,8 +259,8 @@ TEST_F(HistoryKeysTest, AThousandDotsCostUnderAMegabyte) {
     Type({{'x', scan::X}, {0, scan::Right}});
     RunTurns();
   }
-  EXPECT_EQ(e().History.Steps(), 1000u);
-  EXPECT_LT(e().History.Bytes(), 1000u * 1000u);
+  EXPECT_EQ(e().history.Steps(), 1000u);
+  EXPECT_LT(e().history.Bytes(), 1000u * 1000u);
   Back(1000);
   EXPECT_EQ(State(), start);
 }
@@ -269,7 +269,7 @@ TEST_F(HistoryKeysTest, WholePictureStepsAreBoundedByBytes) {
   for (int i = 0; i < 1000; ++i) Key(0, scan::ShiftF2 + (i % 2 ? 0 : 10));  // Shift-F2, Ctrl-F2
   e().BackColour = 77;
   RunTurns();
-  const ChangeHistory& h = e().History;
+  const ChangeHistory& h = e().history;
   EXPECT_LE(h.Bytes(), h.Limits().bytes);
   EXPECT_GT(h.Steps(), 100u);
   EXPECT_LT(h.Steps(), 1000u);

@@ -61,8 +61,8 @@ LowLevelIo Watched(Temporaries temporaries, std::function<void(int fd)> hook) {
     if (fd >= 0) hook(fd);
     return fd;
   };
-  io.open_unnamed = [real, hook](int directory, unsigned mode) {
-    const int fd = real.open_unnamed(directory, mode);
+  io.openUnnamed = [real, hook](int directory, unsigned mode) {
+    const int fd = real.openUnnamed(directory, mode);
     if (fd >= 0) hook(fd);
     return fd;
   };

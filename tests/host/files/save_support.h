@@ -19,7 +19,7 @@ enum class Temporaries { Unnamed, Named };
 
 inline LowLevelIo IoWith(Temporaries temporaries, LowLevelIo io = SystemIo()) {
   if (temporaries == Temporaries::Named)
-    io.open_unnamed = [](int, unsigned) { return errno = EOPNOTSUPP, -1; };
+    io.openUnnamed = [](int, unsigned) { return errno = EOPNOTSUPP, -1; };
   return io;
 }
 

@@ -25,10 +25,10 @@ constexpr Modifiers kPlain{};
 constexpr Modifiers kShift{.shift = true};
 constexpr Modifiers kCtrl{.ctrl = true};
 constexpr Modifiers kAlt{.alt = true};
-constexpr Modifiers kCaps{.caps_lock = true};
-constexpr Modifiers kCapsShift{.shift = true, .caps_lock = true};
-constexpr Modifiers kNum{.num_lock = true};
-constexpr Modifiers kNumShift{.shift = true, .num_lock = true};
+constexpr Modifiers kCaps{.capsLock = true};
+constexpr Modifiers kCapsShift{.shift = true, .capsLock = true};
+constexpr Modifiers kNum{.numLock = true};
+constexpr Modifiers kNumShift{.shift = true, .numLock = true};
 
 constexpr PcKey Key(uint8_t scan) { return {scan, false}; }
 constexpr PcKey Grey(uint8_t scan) { return {scan, true}; }
@@ -98,11 +98,11 @@ TEST(BiosPairTest, LettersWithCapsLockSwappingOnlyTheCase) {
       {"Caps a", Key(0x1E), kCaps, Pair('A', 0x1E)},
       {"Caps Shift a", Key(0x1E), kCapsShift, Pair('a', 0x1E)},
       {"Ctrl-A", Key(0x1E), kCtrl, Pair(0x01, 0x1E)},
-      {"Ctrl-A with Caps", Key(0x1E), Modifiers{.ctrl = true, .caps_lock = true}, Pair(0x01, 0x1E)},
+      {"Ctrl-A with Caps", Key(0x1E), Modifiers{.ctrl = true, .capsLock = true}, Pair(0x01, 0x1E)},
       {"Ctrl-H", Key(0x23), kCtrl, Pair(0x08, 0x23)},
       {"Ctrl-Z", Key(0x2C), kCtrl, Pair(0x1A, 0x2C)},
       {"Alt-X", Key(0x2D), kAlt, Pair(0, 0x2D)},
-      {"Alt-P with Caps", Key(0x19), Modifiers{.alt = true, .caps_lock = true}, Pair(0, 0x19)},
+      {"Alt-P with Caps", Key(0x19), Modifiers{.alt = true, .capsLock = true}, Pair(0, 0x19)},
       {"Shift-c", Key(0x2E), kShift, Pair('C', 0x2E)},
       {"Num Lock leaves letters", Key(0x2D), kNum, Pair('x', 0x2D)},
       {"Caps leaves [", Key(0x1A), kCaps, Pair('[', 0x1A)},
@@ -125,7 +125,7 @@ TEST(BiosPairTest, KeypadFollowsNumLockXorShift) {
       {"KP5 Num Lock", Key(0x4C), kNum, Pair('5', 0x4C)},
       {"KP5 has no cursor function", Key(0x4C), kPlain, kNothing},
       {"Caps leaves the keypad", Key(0x4B), kCaps, Pair(0, 0x4B)},
-      {"Ctrl-KP7 is Ctrl-Home with Num Lock", Key(0x47), Modifiers{.ctrl = true, .num_lock = true},
+      {"Ctrl-KP7 is Ctrl-Home with Num Lock", Key(0x47), Modifiers{.ctrl = true, .numLock = true},
        Pair(0, 0x77)},
       {"Ctrl-KP9 is Ctrl-PgUp", Key(0x49), kCtrl, Pair(0, 0x84)},
       {"Ctrl-KP8 is dropped", Key(0x48), kCtrl, kNothing},

@@ -22,7 +22,7 @@ constexpr Modifiers kPlain{};
 constexpr Modifiers kShift{.shift = true};
 constexpr Modifiers kCtrl{.ctrl = true};
 constexpr Modifiers kAlt{.alt = true};
-constexpr Modifiers kNum{.num_lock = true};
+constexpr Modifiers kNum{.numLock = true};
 
 constexpr PcKey Key(uint8_t scan) { return {scan, false}; }
 constexpr PcKey Grey(uint8_t scan) { return {scan, true}; }

@@ -123,7 +123,7 @@ TEST_P(KeeperEndTest, KeepsTheRecordOnlyForWorkTheUserDidNotGiveUp) {
   ASSERT_TRUE(HasRecord());
   if (!c.pictureUnsaved) MarkPictureSaved(e());
   if (c.paletteUnsaved) e().Palette[4] = 1;
-  e().QuitConfirmed = c.quitConfirmed;
+  e().quitConfirmed = c.quitConfirmed;
   keeper.RunEnded();
   EXPECT_EQ(HasRecord(), c.kept);
   if (c.kept) {
