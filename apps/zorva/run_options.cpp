@@ -1,10 +1,12 @@
 #include "run_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <iostream>
 
 #include "palette_files/palette_format.h"
+#include "sheet_options.h"
 
 const char* const RunOptionsHelp =
     "Options of this build:\n"
@@ -94,6 +96,8 @@ bool CheckConversion(const RunOptions* o, std::string* error) {
     *error = "--format goes with --convert-palette";
     return false;
   }
+  if (!CheckSheetOptions(o, error)) return false;
+  if (o->conversion == Conversion::ToSheet || o->conversion == Conversion::FromSheet) return true;
   if (o->conversion == Conversion::Palette) return CheckPaletteConversion(o, error);
   if (o->conversion == Conversion::None) {
     if (!o->palette.empty() || !o->writePalette.empty() || o->zeroTransparent) {
@@ -167,7 +171,13 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
     };
     auto conversion = [&](Conversion c) {
       if (o->conversion != Conversion::None && o->conversion != c) {
-        *error = "--to-png, --from-png and --convert-palette cannot go together";
+        const bool sheet = c == Conversion::ToSheet || c == Conversion::FromSheet ||
+                           o->conversion == Conversion::ToSheet ||
+                           o->conversion == Conversion::FromSheet;
+        *error = sheet
+                     ? std::string(ConversionOptionName(std::min(o->conversion, c))) + " and " +
+                           ConversionOptionName(std::max(o->conversion, c)) + " cannot go together"
+                     : "--to-png, --from-png and --convert-palette cannot go together";
         return false;
       }
       bool given = false;
@@ -217,6 +227,13 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       ok = conversion(Conversion::Palette);
     } else if (a == "--format") {
       ok = value(&o->paletteFormat);
+    } else if (a == "--to-sheet") {
+      ok = conversion(Conversion::ToSheet);
+    } else if (a == "--from-sheet") {
+      ok = conversion(Conversion::FromSheet);
+    } else if (a == "--columns" || a == "--cell" || a == "--frames") {
+      std::string text;
+      ok = value(&text) && ParseSheetOption(a, text, o, error);
     } else if (a == "--palette") {
       ok = value(&o->palette);
     } else if (a == "--write-palette") {
