@@ -126,10 +126,6 @@ std::string SheetProblemText(const PngDecodeResult& result) {
   }
 }
 
-bool EmptyCell(const std::vector<uint8_t>& pixels) {
-  return std::all_of(pixels.begin(), pixels.end(), [](uint8_t p) { return p == 0; });
-}
-
 // The outputs are refused when any would write over an input or another program's file.
 bool OutputsMayBeWritten(dosfs::FileService& files, const std::vector<Output>& outputs,
                          const std::vector<bool>& png, const std::vector<std::string>& inputs,
@@ -303,6 +299,16 @@ ConversionReport SheetToSeries(dosfs::FileService& files, const SheetRequest& re
     }
     return frame;
   };
+  // Looked at in place: a sheet of small cells has many of them.
+  const auto emptyCell = [&](int i) {
+    const size_t left = static_cast<size_t>(i % columns) * cellWidth;
+    const size_t top = static_cast<size_t>(i / columns) * cellHeight;
+    for (int y = 0; y < cellHeight; ++y) {
+      const auto row = indices.begin() + static_cast<long>((top + y) * png.width + left);
+      if (std::any_of(row, row + cellWidth, [](uint8_t p) { return p != 0; })) return false;
+    }
+    return true;
+  };
   int count = request.frames;
   if (count > cells) {
     report.error = request.sheet + " has " + std::to_string(cells) + " cells of " +
@@ -315,7 +321,7 @@ ConversionReport SheetToSeries(dosfs::FileService& files, const SheetRequest& re
     // cell before the last drawn one is a frame (a pause in the animation), and a sheet with
     // nothing drawn is one empty frame.
     count = cells;
-    while (count > 1 && EmptyCell(cell(count - 1).pixels)) --count;
+    while (count > 1 && emptyCell(count - 1)) --count;
   }
   if (count > MaxSheetFrames) {
     report.error = request.sheet + " holds " + std::to_string(count) + " frames of " +

@@ -93,6 +93,8 @@ TEST(SpriteSheet, SeriesNamesStepAsCtrlPgUpDoes) {
       {"walk09", {"walk09", "walk10", "walk11"}},
       {"SHIP98", {"SHIP98", "SHIP99", "SHIP100", "SHIP101"}},
       {"walk99.png", {"walk99.png", "walk100.png", "walk101.png"}},
+      // Ctrl-PgUp reads only the last two digits: from x199 it steps to x1100, not to x200.
+      {"x198", {"x198", "x199", "x1100"}},
       {"WALK.S00", {"WALK.S00", "WALK.S01"}},
       {"walk.png", {}},
       {"WALK", {}},
