@@ -50,21 +50,26 @@ expect_eq "$(od -An -v -tu1 -j2 six05 | tr -d ' \n' | tr -d 0)" "" "the empty si
 { printf '\x10\x09'; head -c 144 /dev/urandom; } > odd01
 cp walk08 odd00
 printf 'GIF89a\x01\x00\x01\x00' > gif.png
-for args in "--to-sheet out.png odd00" "--to-sheet gif.png walk08" "--to-sheet out.png nothing00" \
-  "--from-sheet sheet.png new00 --cell 10x8" "--from-sheet sheet.png new00 --cell 16x8 --frames 7" \
-  "--from-sheet gif.png new00 --cell 1x1" "--from-sheet sheet.png walk.spr --cell 16x8" \
-  "--to-sheet WALK10 walk08"; do
+cp gif.png gif09.png
+# Each refusal with the name its message gives.
+while IFS='|' read -r named args; do
   before=$(ls -A | sort; cat walk* | md5sum)
   # shellcheck disable=SC2086
   msg=$("$zorva" $args 2>&1); rc=$?
   expect_eq "$rc" 1 "exit code of zorva $args"
-  named=${args#* }; named=${named%% *}
-  [ "$args" = "--to-sheet out.png odd00" ] && named=odd01
-  [ "$args" = "--to-sheet out.png nothing00" ] && named=nothing00
-  [ "$args" = "--from-sheet sheet.png walk.spr --cell 16x8" ] && named=walk.spr
-  grep -qi -- "$named" <<<"$msg" || fail "the message of zorva $args does not name $named: $msg"
+  grep -q -- "$named" <<<"$msg" || fail "the message of zorva $args does not name $named: $msg"
   expect_eq "$(ls -A | sort; cat walk* | md5sum)" "$before" "files after zorva $args"
-done
+done <<'EOF'
+odd01|--to-sheet out.png odd00
+gif.png|--to-sheet gif.png walk08
+nothing00|--to-sheet out.png nothing00
+WALK10|--to-sheet WALK10 walk08
+sheet.png|--from-sheet sheet.png new00 --cell 10x8
+sheet.png|--from-sheet sheet.png new00 --cell 16x8 --frames 7
+gif.png|--from-sheet gif.png new00 --cell 1x1
+walk.spr|--from-sheet sheet.png walk.spr --cell 16x8
+gif09.png|--from-sheet sheet.png gif08.png --cell 16x8
+EOF
 grep -q "odd01 is 16x9 pixels, but odd00 is 16x8" <<<"$("$zorva" --to-sheet o.png odd00 2>&1)" ||
   fail "no sizes given for frames of different sizes"
 
