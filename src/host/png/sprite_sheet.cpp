@@ -264,6 +264,12 @@ ConversionReport SheetToSeries(dosfs::FileService& files, const SheetRequest& re
     return report;
   }
   const int cellWidth = request.cellWidth, cellHeight = request.cellHeight;
+  // A frame is a picture, so a cell is one too.
+  if (cellWidth < 1 || cellWidth > MaxSide || cellHeight < 1 || cellHeight > MaxSide) {
+    report.error = "a cell of " + SizeText(cellWidth, cellHeight) + " pixels is no picture; " +
+                   "a picture has 1 to 161 pixels each way";
+    return report;
+  }
   // A sheet that is not a whole number of cells was laid out for another cell size (or with
   // margins), and cutting it anyway would give frames that are all off.
   if (png.width % cellWidth != 0 || png.height % cellHeight != 0) {
