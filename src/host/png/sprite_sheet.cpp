@@ -16,6 +16,7 @@
 #include "host/png/picture_image.h"
 #include "host/png/png_decoder.h"
 #include "host/png/png_writer.h"
+#include "palette_files/palette_writing.h"
 
 namespace zorva {
 
@@ -356,8 +357,13 @@ ConversionReport SheetToSeries(dosfs::FileService& files, const SheetRequest& re
   if (!request.palette.empty()) inputs.push_back(request.palette);
   if (!OutputsMayBeWritten(files, outputs, pngOutputs, inputs, &report.error)) return report;
   if (!request.writePalette.empty()) {
-    const Output paletteFile{request.writePalette,
-                             std::vector<uint8_t>(palette.begin(), palette.end())};
+    // In the format the name asks for, as --write-palette of --from-png writes it.
+    std::vector<Rgb> colours;
+    for (size_t i = 0; i < palette.size(); i += 3)
+      colours.push_back({palette[i], palette[i + 1], palette[i + 2]});
+    const Output paletteFile{
+        request.writePalette,
+        PaletteFileBytes(FormatForName(request.writePalette), colours, request.writePalette)};
     for (const Output& frame : outputs)
       if (!OutputsAreNew(files, {{frame.name, {}}, {paletteFile.name, {}}}, inputs, &report.error))
         return report;

@@ -246,10 +246,14 @@ TEST(SpriteSheet, SheetShowsThePaletteOfTheFirstFrameOrTheChosenOne) {
   // A truecolour sheet is matched to the cube, transparent pixels to colour 0.
   files.Put("RGBA.PNG", MakePng(Layout(2, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8,
                                        {250, 250, 250, 255, 250, 250, 250, 0})));
-  const ConversionReport cut = SheetToSeries(files, FromSheet("RGBA.PNG", "T00", 1, 1));
+  SheetRequest back = FromSheet("RGBA.PNG", "T00", 1, 1);
+  back.writePalette = "CUBE.GPL";
+  const ConversionReport cut = SheetToSeries(files, back);
   ASSERT_TRUE(cut.ok) << cut.error;
   EXPECT_EQ(files.Get("T00"), (Bytes{1, 1, 215}));
   EXPECT_FALSE(files.Has("T01"));  // the transparent cell is empty
+  // The palette file in the format its name asks for.
+  EXPECT_EQ(files.Text("CUBE.GPL").rfind("GIMP Palette\n", 0), 0u) << files.Text("CUBE.GPL");
 }
 
 testing::FileFaults CreateFails() {
