@@ -5,9 +5,12 @@
 #include "host/files/dos_file_service.h"
 #include "host/png/png_conversion.h"
 #include "palette_command.h"
+#include "sheet_command.h"
 
 int RunConversion(const RunOptions& options) {
   if (options.conversion == Conversion::Palette) return RunPaletteConversion(options);
+  if (options.conversion == Conversion::ToSheet || options.conversion == Conversion::FromSheet)
+    return RunSheetConversion(options);
   zorva::ConversionRequest request;
   request.input = options.editorArguments[0];
   request.output = options.editorArguments[1];

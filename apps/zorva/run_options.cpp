@@ -1,10 +1,12 @@
 #include "run_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <iostream>
 
 #include "palette_files/palette_format.h"
+#include "sheet_options.h"
 
 const char* const RunOptionsHelp =
     "Options of this build:\n"
@@ -42,6 +44,18 @@ const char* const RunOptionsHelp =
     "pixels less than half opaque become colour 0.\n"
     "The editor opens a PNG the same way (an indexed one with its palette) and saves a picture\n"
     "named *.png as an indexed PNG; it neither opens nor saves over another program's file.\n"
+    "\n"
+    "Sprite sheets, the same way (--palette, --write-palette and --transparent-zero as above):\n"
+    "  zorva --to-sheet OUT.png FIRST     a numbered series (FIRST, then the names Ctrl-PgUp\n"
+    "                       steps to, up to the first missing one) as one indexed PNG, frames\n"
+    "                       left to right in rows; all frames the size of the first\n"
+    "  --columns N          with --to-sheet: N frames a row (default: a square-ish grid)\n"
+    "  zorva --from-sheet IN.png FIRST --cell WxH  the sheet's cells of WxH pixels (1..161\n"
+    "                       each) as the series from FIRST, row by row; picture files, or PNGs\n"
+    "                       when FIRST ends in .png; empty cells (all colour 0) at the end are\n"
+    "                       no frames\n"
+    "  --frames N           with --from-sheet: exactly the first N cells, empty or not\n"
+    "A sheet has at most 4000x4000 pixels and 1000 frames.\n"
     "\n"
     "Converting a palette file (exit codes as above):\n"
     "  zorva --convert-palette IN OUT     a palette file in another format\n"
@@ -94,6 +108,8 @@ bool CheckConversion(const RunOptions* o, std::string* error) {
     *error = "--format goes with --convert-palette";
     return false;
   }
+  if (!CheckSheetOptions(o, error)) return false;
+  if (o->conversion == Conversion::ToSheet || o->conversion == Conversion::FromSheet) return true;
   if (o->conversion == Conversion::Palette) return CheckPaletteConversion(o, error);
   if (o->conversion == Conversion::None) {
     if (!o->palette.empty() || !o->writePalette.empty() || o->zeroTransparent) {
@@ -167,7 +183,13 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
     };
     auto conversion = [&](Conversion c) {
       if (o->conversion != Conversion::None && o->conversion != c) {
-        *error = "--to-png, --from-png and --convert-palette cannot go together";
+        const bool sheet = c == Conversion::ToSheet || c == Conversion::FromSheet ||
+                           o->conversion == Conversion::ToSheet ||
+                           o->conversion == Conversion::FromSheet;
+        *error = sheet
+                     ? std::string(ConversionOptionName(std::min(o->conversion, c))) + " and " +
+                           ConversionOptionName(std::max(o->conversion, c)) + " cannot go together"
+                     : "--to-png, --from-png and --convert-palette cannot go together";
         return false;
       }
       bool given = false;
@@ -217,6 +239,13 @@ bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::s
       ok = conversion(Conversion::Palette);
     } else if (a == "--format") {
       ok = value(&o->paletteFormat);
+    } else if (a == "--to-sheet") {
+      ok = conversion(Conversion::ToSheet);
+    } else if (a == "--from-sheet") {
+      ok = conversion(Conversion::FromSheet);
+    } else if (a == "--columns" || a == "--cell" || a == "--frames") {
+      std::string text;
+      ok = value(&text) && ParseSheetOption(a, text, o, error);
     } else if (a == "--palette") {
       ok = value(&o->palette);
     } else if (a == "--write-palette") {

@@ -10,7 +10,8 @@
 #include "editor/session/command_line.h"
 
 // A conversion run instead of the editor: the two file names are the arguments left over.
-enum class Conversion { None, ToPng, FromPng, Palette };
+// For the sprite sheets they are the sheet and the series' first picture.
+enum class Conversion { None, ToPng, FromPng, Palette, ToSheet, FromSheet };
 
 struct RunOptions {
   Conversion conversion = Conversion::None;  // --to-png / --from-png / --convert-palette
@@ -28,6 +29,13 @@ struct RunOptions {
   bool help = false;
   bool version = false;
   std::vector<std::string> editorArguments;
+
+  // The sprite sheets' options: --columns N with --to-sheet (0: a square-ish sheet), --cell WxH
+  // and --frames N with --from-sheet (0: up to the last cell that is not empty).
+  int columns = 0;
+  int cellWidth = 0;
+  int cellHeight = 0;
+  int frames = 0;
 };
 
 extern const char* const RunOptionsHelp;

@@ -1,16 +1,14 @@
 #include "host/png/png_conversion.h"
 
 #include <algorithm>
-#include <array>
-#include <memory>
 #include <optional>
 
-#include "dosfs/commit_all.h"
 #include "dosfs/file_service.h"
 #include "editor/core/picture.h"
 #include "editor/palette/cube_palette.h"
 #include "host/png/colour_depth.h"
 #include "host/png/colour_match.h"
+#include "host/png/conversion_files.h"
 #include "host/png/picture_image.h"
 #include "host/png/png_decoder.h"
 #include "host/png/png_writer.h"
@@ -21,101 +19,13 @@ namespace zorva {
 
 namespace {
 
+using conversion::Bytes, conversion::LargestPngFile, conversion::Output, conversion::OutputsAreNew,
+    conversion::ReadFile, conversion::WriteAll;
+
 constexpr char DefaultPaletteName[] = "DEFAULT.PAL";
 // The largest picture file a width and a height byte can describe; bytes past it are never
 // pixels, so they are not read.
 constexpr size_t LargestPictureFile = 2 + 255 * 255;
-// Far more than any PNG of 161x161 pixels needs, even with large metadata; a bigger file is
-// not a picture of ours and is refused before it fills the memory.
-constexpr size_t LargestPngFile = 64 << 20;
-
-struct Bytes {
-  std::vector<uint8_t> data;
-  bool more = false;  // the file goes on past the limit
-};
-
-std::optional<Bytes> ReadFile(dosfs::FileService& files, const std::string& name, size_t limit,
-                              std::string* error) {
-  int code = dosfs::error::None;
-  std::unique_ptr<dosfs::InputFile> file = files.OpenRead(name, &code);
-  if (!file) {
-    *error = "cannot read " + name + ": " + dosfs::ErrorMeaning(code);
-    return std::nullopt;
-  }
-  Bytes bytes;
-  std::array<uint8_t, 65536> buffer;
-  while (bytes.data.size() <= limit) {
-    const long got = file->Read(buffer.data(), buffer.size());
-    if (got < 0) {
-      *error = "cannot read " + name + ": " + dosfs::ErrorMeaning(file->LastError());
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    bytes.data.insert(bytes.data.end(), buffer.begin(), buffer.begin() + got);
-  }
-  if (bytes.data.size() > limit) {
-    bytes.data.resize(limit);
-    bytes.more = true;
-  }
-  return bytes;
-}
-
-// One file to write and its content. All of them are created before any is written, so a
-// name that cannot be created stops the run before anything changes, and all are written and
-// flushed before any is committed, so that a full disk on the last one changes nothing either.
-struct Output {
-  std::string name;
-  std::vector<uint8_t> content;
-};
-
-bool WriteAll(dosfs::FileService& files, const std::vector<Output>& outputs, std::string* error) {
-  std::vector<std::unique_ptr<dosfs::OutputFile>> created;
-  for (const Output& o : outputs) {
-    int code = dosfs::error::None;
-    created.push_back(files.Create(o.name, &code));
-    if (!created.back()) {
-      *error = "cannot write " + o.name + ": " + dosfs::ErrorMeaning(code);
-      return false;
-    }
-  }
-  std::vector<dosfs::OutputFile*> set;
-  for (size_t i = 0; i < outputs.size(); ++i) {
-    const std::vector<uint8_t>& content = outputs[i].content;
-    if (!created[i]->Write(content.data(), content.size())) {
-      *error =
-          "cannot write " + outputs[i].name + ": " + dosfs::ErrorMeaning(created[i]->LastError());
-      return false;
-    }
-    set.push_back(created[i].get());
-  }
-  size_t failed = 0;
-  if (!dosfs::CommitAll(set, &failed)) {
-    *error = "cannot write " + outputs[failed].name + ": " +
-             dosfs::ErrorMeaning(created[failed]->LastError());
-    return false;
-  }
-  return true;
-}
-
-// Refuses to write over an input: the conversion would destroy what it reads.
-bool OutputsAreNew(dosfs::FileService& files, const std::vector<Output>& outputs,
-                   const std::vector<std::string>& inputs, std::string* error) {
-  for (size_t i = 0; i < outputs.size(); ++i) {
-    for (const std::string& in : inputs) {
-      if (outputs[i].name == in || files.SameFile(outputs[i].name, in)) {
-        *error = outputs[i].name + " is also an input; choose another name for the output";
-        return false;
-      }
-    }
-    for (size_t j = 0; j < i; ++j) {
-      if (outputs[i].name == outputs[j].name || files.SameFile(outputs[i].name, outputs[j].name)) {
-        *error = "the picture and the palette cannot both be written to " + outputs[i].name;
-        return false;
-      }
-    }
-  }
-  return true;
-}
 
 }  // namespace
 
