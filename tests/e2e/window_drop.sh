@@ -15,14 +15,6 @@ for tool in Xvfb xdotool xprop; do
   command -v "$tool" >/dev/null || fail "$tool is missing (xvfb xdotool x11-utils)"
 done
 
-xvfb_pid= zorva_pid=
-cleanup() {
-  [ -n "$zorva_pid" ] && kill "$zorva_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 start_x_server
 export XDG_STATE_HOME="$work/state"  # no ended runs of other tests in the title
 

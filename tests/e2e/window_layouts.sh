@@ -15,15 +15,6 @@ for tool in Xvfb xdotool xwd xset setxkbmap compare /usr/bin/convert; do
     fail "$tool is missing (xvfb xdotool x11-apps x11-xserver-utils x11-xkb-utils xkb-data imagemagick)"
 done
 
-xvfb_pid= zorva_pid=
-cleanup() {
-  [ -n "$zorva_pid" ] && kill "$zorva_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 start_x_server
 
 # X keycodes (evdev) of the keys used, named by where a US keyboard has them.

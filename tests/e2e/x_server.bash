@@ -17,6 +17,16 @@ printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
 export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
+# At exit: the editor and the X server stop, and the work directory goes.
+xvfb_pid= zorva_pid=
+cleanup() {
+  [ -n "$zorva_pid" ] && kill "$zorva_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
 # Starts Xvfb, sets xvfb_pid and DISPLAY, and turns key repeat off (xdotool holds keys).
 # Without -noreset the server resets when its last client leaves, and lock states with it.
 start_x_server() {
