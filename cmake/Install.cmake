@@ -1,19 +1,40 @@
 # What `cmake --install` puts on a system: the two programs, a manual page for each, the
-# user's manual README.TXT, a desktop entry and the icon. The icon is a picture drawn with zorva
-# (data/icon), turned into a PNG by the zorva just built; the manual pages are compressed as
-# Debian installs them.
+# user's manual README.TXT, a desktop entry, its AppStream metadata and the icon in the hicolor
+# theme's sizes. The icons are pictures drawn with zorva (data/icon): 16, 24, 32 and 48 pixels
+# each drawn for its size and turned into a PNG by the zorva just built; 64, 128 and 256 the
+# 32-pixel picture with each pixel a 2, 4 or 8 pixel square, so they stay sharp. The manual
+# pages are compressed as Debian installs them.
 include(GNUInstallDirs)
 
-set(ZORVA_ICON_PNG ${CMAKE_BINARY_DIR}/data/zorva.png)
-add_custom_command(
-  OUTPUT ${ZORVA_ICON_PNG}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/data
-  COMMAND zorva --to-png ${CMAKE_SOURCE_DIR}/data/icon/ZORVAICO.SPR ${ZORVA_ICON_PNG}
-          --palette ${CMAKE_SOURCE_DIR}/data/icon/ZORVAICO.PAL --transparent-zero
-  DEPENDS zorva ${CMAKE_SOURCE_DIR}/data/icon/ZORVAICO.SPR ${CMAKE_SOURCE_DIR}/data/icon/ZORVAICO.PAL
-  COMMENT "Converting the icon to PNG with zorva"
-  VERBATIM)
-add_custom_target(zorva_icon ALL DEPENDS ${ZORVA_ICON_PNG})
+set(icon_dir ${CMAKE_SOURCE_DIR}/data/icon)
+set(icon_palette ${icon_dir}/ZORVAICO.PAL)
+set(ZORVA_ICON_PNGS)
+foreach(size_picture_factor 16:ZORVA16:1 24:ZORVA24:1 32:ZORVAICO:1 48:ZORVA48:1
+                            64:ZORVAICO:2 128:ZORVAICO:4 256:ZORVAICO:8)
+  string(REPLACE ":" ";" parts ${size_picture_factor})
+  list(GET parts 0 size)
+  list(GET parts 1 picture)
+  list(GET parts 2 factor)
+  set(png ${CMAKE_BINARY_DIR}/data/icons/${size}x${size}/zorva.png)
+  if(factor EQUAL 1)
+    set(convert zorva --to-png ${icon_dir}/${picture}.SPR ${png} --palette ${icon_palette}
+                --transparent-zero)
+    set(tool zorva)
+  else()
+    set(convert icon_png ${icon_dir}/${picture}.SPR ${icon_palette} ${factor} ${png})
+    set(tool icon_png)
+  endif()
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/data/icons/${size}x${size}
+    COMMAND ${convert}
+    DEPENDS ${tool} ${icon_dir}/${picture}.SPR ${icon_palette}
+    COMMENT "Making the ${size}x${size} icon"
+    VERBATIM)
+  list(APPEND ZORVA_ICON_PNGS ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(zorva_icon ALL DEPENDS ${ZORVA_ICON_PNGS})
 
 set(manuals)
 foreach(page zorva.1 datinc.1)
@@ -33,5 +54,5 @@ install(FILES ${manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/README.TXT DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/data/zorva.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-# The picture is 32x32 pixels, so that is the icon theme's size for it.
-install(FILES ${ZORVA_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+install(FILES ${CMAKE_SOURCE_DIR}/data/io.github.zorva_editor.zorva.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

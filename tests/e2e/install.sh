@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # cmake --install into a fresh prefix puts exactly the programs, their manual pages, README.TXT,
-# the desktop entry and the icon in place; the pages render without a warning, the desktop
-# entry is valid, and the icon is the picture drawn with zorva.
+# the desktop entry, its AppStream metadata and the icons in place; the pages render without a
+# warning, the desktop entry and the metadata are valid, and the icons are the pictures drawn
+# with zorva, the large ones scaled up in whole pixels.
 source "$(dirname "$0")/lib.bash"
 program zorva "$1"
 program datinc "$1"
 build=$(realpath "$1")
 root=$(cd "$(dirname "$0")/../.." && pwd)
-for tool in man desktop-file-validate; do
+for tool in man desktop-file-validate appstreamcli identify convert compare; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps)"
 done
 # The icon and the compressed pages are made from the sources; bring them up to date, so the
@@ -21,9 +22,16 @@ expected="bin/datinc
 bin/zorva
 share/applications/zorva.desktop
 share/doc/zorva/README.TXT
+share/icons/hicolor/128x128/apps/zorva.png
+share/icons/hicolor/16x16/apps/zorva.png
+share/icons/hicolor/24x24/apps/zorva.png
+share/icons/hicolor/256x256/apps/zorva.png
 share/icons/hicolor/32x32/apps/zorva.png
+share/icons/hicolor/48x48/apps/zorva.png
+share/icons/hicolor/64x64/apps/zorva.png
 share/man/man1/datinc.1.gz
-share/man/man1/zorva.1.gz"
+share/man/man1/zorva.1.gz
+share/metainfo/io.github.zorva_editor.zorva.metainfo.xml"
 expect_eq "$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)" "$expected" "installed files"
 
 version=$("$prefix/bin/zorva" --version) || fail "the installed zorva does not run"
@@ -46,12 +54,46 @@ out=$(desktop-file-validate "$desktop" 2>&1) || fail "invalid desktop entry: $ou
 [ -z "$out" ] || fail "desktop-file-validate says: $out"
 grep -qx "Exec=zorva %f" "$desktop" || fail "the desktop entry does not start zorva"
 grep -qx "Icon=zorva" "$desktop" || fail "the desktop entry does not name the icon"
+# PNG is the one type zorva opens that has a signature; its own picture files have none.
+grep -qx "MimeType=image/png;" "$desktop" || fail "the desktop entry does not declare PNG"
 
-# The icon is the picture and palette of data/icon, with colour 0 transparent.
-icon=$prefix/share/icons/hicolor/32x32/apps/zorva.png
+metainfo=$prefix/share/metainfo/io.github.zorva_editor.zorva.metainfo.xml
+out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "invalid metadata: $out"
+grep -q "<launchable type=\"desktop-id\">zorva.desktop</launchable>" "$metainfo" ||
+  fail "the metadata does not name the desktop entry"
+grep -q "<release version=\"${version#zorva }\"" "$metainfo" ||
+  fail "the metadata's newest release is not $version"
+
+# The drawn icons are the pictures of data/icon with their palette, colour 0 transparent; the
+# scripts beside them draw them again byte for byte.
 cd "$work"
-"$zorva" --from-png "$icon" icon.spr --write-palette icon.pal || fail "cannot read the icon"
-cmp -s icon.spr "$root/data/icon/ZORVAICO.SPR" || fail "the icon is not ZORVAICO.SPR"
-cmp -s icon.pal "$root/data/icon/ZORVAICO.PAL" || fail "the icon's colours are not ZORVAICO.PAL"
-expect_eq "$(convert "$icon" -format '%[fx:int(255*p{0,0}.a)]' info:)" 0 "the icon's corner alpha"
+icons=$prefix/share/icons/hicolor
+for pair in 16:ZORVA16 24:ZORVA24 32:ZORVAICO 48:ZORVA48; do
+  size=${pair%%:*} picture=${pair#*:}
+  icon=$icons/${size}x$size/apps/zorva.png
+  expect_eq "$(identify -format %wx%h "$icon")" "${size}x$size" "the $size icon's size"
+  "$zorva" --from-png "$icon" icon.spr --write-palette icon.pal || fail "cannot read the $size icon"
+  cmp -s icon.spr "$root/data/icon/$picture.SPR" || fail "the $size icon is not $picture.SPR"
+  cmp -s icon.pal "$root/data/icon/ZORVAICO.PAL" || fail "the $size icon's colours are not ZORVAICO.PAL"
+  expect_eq "$(convert "$icon" -format '%[fx:int(255*p{0,0}.a)]' info:)" 0 "the $size icon's corner alpha"
+  script=draw-icon-$size.txt
+  [ "$size" = 32 ] && script=draw-icon.txt
+  mkdir "redraw$size"
+  (cd "redraw$size" && "$zorva" -w:"$size" -h:"$size" --script "$root/data/icon/$script") ||
+    fail "$script fails"
+  cmp -s "redraw$size/$picture.SPR" "$root/data/icon/$picture.SPR" ||
+    fail "$script does not draw $picture.SPR"
+done
+cmp -s redraw32/ZORVAICO.PAL "$root/data/icon/ZORVAICO.PAL" || fail "draw-icon.txt does not make ZORVAICO.PAL"
+
+# The large icons are the 32x32 one with each pixel a square, colours and transparency alike:
+# nothing blurred between two pixels.
+for size in 64 128 256; do
+  icon=$icons/${size}x$size/apps/zorva.png
+  expect_eq "$(identify -format %wx%h "$icon")" "${size}x$size" "the $size icon's size"
+  convert "$icons/32x32/apps/zorva.png" -sample "${size}x$size" sampled.png
+  expect_eq "$(compare -metric AE "$icon" sampled.png null: 2>&1)" 0 \
+    "pixels of the $size icon that are not the 32x32 one's"
+  expect_eq "$(convert "$icon" -format '%[fx:int(255*p{0,0}.a)]' info:)" 0 "the $size icon's corner alpha"
+done
 echo "install: ok"

@@ -34,9 +34,16 @@ expected="./usr/bin/datinc
 ./usr/bin/zorva
 ./usr/share/applications/zorva.desktop
 ./usr/share/doc/zorva/README.TXT
+./usr/share/icons/hicolor/128x128/apps/zorva.png
+./usr/share/icons/hicolor/16x16/apps/zorva.png
+./usr/share/icons/hicolor/24x24/apps/zorva.png
+./usr/share/icons/hicolor/256x256/apps/zorva.png
 ./usr/share/icons/hicolor/32x32/apps/zorva.png
+./usr/share/icons/hicolor/48x48/apps/zorva.png
+./usr/share/icons/hicolor/64x64/apps/zorva.png
 ./usr/share/man/man1/datinc.1.gz
-./usr/share/man/man1/zorva.1.gz"
+./usr/share/man/man1/zorva.1.gz
+./usr/share/metainfo/io.github.zorva_editor.zorva.metainfo.xml"
 expect_eq "$(dpkg-deb --contents "$deb" | grep -v '/$' | awk '{print $6}' | sort)" "$expected" \
   "the package's files"
 

@@ -207,12 +207,37 @@ TEST_F(X11WindowTest, TitleIconAndPointerForTheDesktop) {
     return Title() == "BALL.SPR - zorva - keyboard grabbed, Scroll Lock frees it";
   })) << Title();
 
-  const std::vector<unsigned long> icon = IconProperty(other_, window_);
-  const sdl::IconImage& own = sdl::AppIcon();
-  ASSERT_EQ(icon.size(), 2u + 32 * 32);
-  EXPECT_EQ(icon[0], 32u);
-  EXPECT_EQ(icon[1], 32u);
-  for (int i : {0, 16 * 32 + 16, 20 * 32 + 5}) EXPECT_EQ(icon[2 + i], own.argb[i]) << i;
+  // Every size, each whole and as built in: the drawn ones pixel for pixel, the large ones the
+  // 32x32 picture with each pixel a square (never blurred between them).
+  const std::vector<unsigned long> property = IconProperty(other_, window_);
+  const std::vector<sdl::IconImage>& own = sdl::AppIconSizes();
+  const sdl::IconImage& icon32 = sdl::AppIcon();
+  std::vector<int> sizes;
+  for (size_t at = 0; at + 2 <= property.size();) {
+    const unsigned long w = property[at], h = property[at + 1];
+    ASSERT_LE(at + 2 + w * h, property.size()) << "an icon cut short";
+    const size_t index = sizes.size();
+    sizes.push_back(static_cast<int>(w));
+    ASSERT_LT(index, own.size());
+    EXPECT_EQ(h, w);
+    const std::vector<uint32_t> pixels(property.begin() + static_cast<long>(at) + 2,
+                                       property.begin() + static_cast<long>(at + 2 + w * h));
+    EXPECT_EQ(pixels, own[index].argb) << w;
+    if (w > 32 && w % 32 == 0) {
+      const unsigned long f = w / 32;
+      for (unsigned long y : {0ul, w / 2, w - 1})
+        for (unsigned long x : {0ul, w / 3, w / 2, w - 1})
+          EXPECT_EQ(pixels[y * w + x], icon32.argb[y / f * 32 + x / f])
+              << w << " " << x << "," << y;
+    }
+    at += 2 + w * h;
+  }
+  EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 128}));
+  for (const sdl::IconImage& i : own) {
+    EXPECT_EQ(i.argb.front(), 0u) << i.width << ": the corner shows the desktop";
+    EXPECT_EQ(i.argb[static_cast<size_t>(i.width / 2 * i.width + i.width / 2)] >> 24, 0xFFu)
+        << i.width << ": the middle is the ball";
+  }
 
   XWarpPointer(other_, 0, window_, 0, 0, 0, 0, 100, 100);
   XSync(other_, False);

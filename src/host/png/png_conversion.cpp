@@ -10,6 +10,7 @@
 #include "host/png/colour_match.h"
 #include "host/png/conversion_files.h"
 #include "host/png/picture_image.h"
+#include "host/png/picture_scale.h"
 #include "host/png/png_decoder.h"
 #include "host/png/png_writer.h"
 #include "palette_files/palette_file_io.h"
@@ -85,7 +86,8 @@ ConversionReport PictureToPng(dosfs::FileService& files, const ConversionRequest
   ColourTable palette{};
   if (!ChooseConversionPalette(files, request.palette, &palette, &report.error)) return report;
   const std::vector<Output> outputs = {
-      {request.output, EncodePicturePng(content->image, palette, request.zeroTransparent)}};
+      {request.output, EncodePicturePng(ScalePictureUp(content->image, request.scale), palette,
+                                        request.zeroTransparent)}};
   if (outputs[0].content.empty()) {
     report.error = "cannot make the PNG: out of memory";
     return report;

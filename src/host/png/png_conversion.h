@@ -28,6 +28,8 @@ struct ConversionRequest {
   std::string writePalette;
   // Picture to PNG: colour 0 fully transparent in the PNG.
   bool zeroTransparent = false;
+  // Picture to PNG: each pixel a square this many pixels a side (picture_scale.h).
+  int scale = 1;
 };
 
 struct ConversionReport {

@@ -533,6 +533,8 @@ void SetAppIcon(SDL_Window* window) {
   if (!surface) return;
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
+  // SDL offers one size; on X11 the desktop gets them all, to pick the one it shows sharpest.
+  sdl::X11SetIcons(window, sdl::AppIconSizes());
 }
 
 int InitialScale(const SdlHostOptions& options) {

@@ -1,6 +1,7 @@
 #include "host/sdl/x11_window.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 
 namespace zorva::sdl {
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -40,6 +41,31 @@ bool X11WindowSize(SDL_Window* window, int* width, int* height) {
   (void)height;
 #endif
   return false;
+}
+
+bool X11SetIcons(SDL_Window* window, const std::vector<IconImage>& icons) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  // Width, height, then the pixels, for each icon in turn; Xlib takes 32-bit items as longs.
+  std::vector<unsigned long> data;
+  for (const IconImage& icon : icons) {
+    if (icon.argb.empty()) continue;
+    data.push_back(static_cast<unsigned long>(icon.width));
+    data.push_back(static_cast<unsigned long>(icon.height));
+    data.insert(data.end(), icon.argb.begin(), icon.argb.end());
+  }
+  SDL_SysWMinfo info;
+  if (data.empty() || !X11Info(window, &info)) return false;
+  Display* display = info.info.x11.display;
+  XChangeProperty(display, info.info.x11.window, XInternAtom(display, "_NET_WM_ICON", False),
+                  XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<unsigned char*>(data.data()),
+                  static_cast<int>(data.size()));
+  XFlush(display);
+  return true;
+#else
+  (void)window;
+  (void)icons;
+  return false;
+#endif
 }
 
 }  // namespace zorva::sdl

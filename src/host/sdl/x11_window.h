@@ -6,6 +6,10 @@
 
 #include <SDL.h>
 
+#include <vector>
+
+#include "host/sdl/app_icon.h"
+
 namespace zorva::sdl {
 
 // 0 when the window is not an X11 window.
@@ -14,5 +18,9 @@ unsigned long X11WindowId(SDL_Window* window);
 // The size the X window has on the screen; false when it is not an X11 window (or the server
 // cannot say).
 bool X11WindowSize(SDL_Window* window, int* width, int* height);
+
+// Offers the desktop every icon size at once in _NET_WM_ICON, where SDL_SetWindowIcon sets one;
+// false when it is not an X11 window or no icon has pixels.
+bool X11SetIcons(SDL_Window* window, const std::vector<IconImage>& icons);
 
 }  // namespace zorva::sdl
