@@ -9,6 +9,10 @@ void ByteWriter::Unsigned(uint64_t v, int count) {
   for (int i = 0; i < count; ++i) bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
+void ByteWriter::Raw(std::span<const uint8_t> data) {
+  bytes_.insert(bytes_.end(), data.begin(), data.end());
+}
+
 void ByteWriter::Text(std::string_view text) {
   U32(static_cast<uint32_t>(text.size()));
   bytes_.insert(bytes_.end(), text.begin(), text.end());

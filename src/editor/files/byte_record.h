@@ -20,7 +20,9 @@ class ByteWriter {
   void I16(int16_t v) { Unsigned(static_cast<uint16_t>(v), 2); }
   void U32(uint32_t v) { Unsigned(v, 4); }
   void I64(int64_t v) { Unsigned(static_cast<uint64_t>(v), 8); }
-  void Raw(std::span<const uint8_t> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
+  // Out of line: inlined into a writer whose reserve GCC 12 at -O3 cannot see, the insert draws
+  // a false -Wstringop-overflow.
+  void Raw(std::span<const uint8_t> data);
   // A length, then the bytes.
   void Text(std::string_view text);
 
