@@ -28,7 +28,7 @@ plane_order() {
 # save_forms PICTURE KEY:NAME...: opens PICTURE in the editor and saves it with each save key
 # under its name, so each form gets a source file of its own.
 save_forms() {
-  local picture=$1 pair
+  local picture=$1 pair i
   shift
   for pair in "$@"; do
     echo "${pair%%:*}"
