@@ -146,6 +146,15 @@ bool CheckConversion(const RunOptions* o, std::string* error) {
 }  // namespace
 
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::string* error) {
+  // The editor's -? wins over everything around it, also over an option that is misspelt or
+  // lacks its value: whoever typed it asks how to run the program.
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg.size() >= 2 && (arg[0] == '-' || arg[0] == '/') && arg[1] == '?') {
+      o->usage = true;
+      return true;
+    }
+  }
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--") {
