@@ -31,7 +31,11 @@ xdotool windowfocus --sync "$wid" || fail "cannot focus the window"
 
 shot() { xwd -silent -id "$wid" | /usr/bin/convert xwd:- png:"$work/$1.png"; }
 differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1; }
-shot before
+# The frame once the editor has drawn its start screen: two captures in a row agree.
+settled() {
+  shot before && sleep 0.2 && shot again && [ "$(differing before again)" = 0 ]
+}
+wait_for 20 settled || fail "the window's frame does not settle"
 xdotool key --delay 5 F12
 wait_for 50 bash -c 'ls zorva-*.png >/dev/null 2>&1' || fail "F12 wrote no screenshot"
 name=$(ls zorva-*.png)
