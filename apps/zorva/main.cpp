@@ -16,6 +16,7 @@
 #include "host/files/dos_file_service.h"
 #include "host/png/png_image_formats.h"
 #include "host/png/png_writer.h"
+#include "host/png/screenshot_file.h"
 #include "host/recovery/recovery_directory.h"
 #include "host/recovery/recovery_keeper.h"
 #include "host/recovery/termination_signals.h"
@@ -114,6 +115,16 @@ int RunScript(const RunOptions& options, const CommandLine& cl) {
     if (!shot) return shotFailed(error);
   }
   ScriptHost host(std::move(parsed.events), options.seed.value_or(ClockSeed()));
+  // F12 as in the window: a file of its own named for the moment, and its name said.
+  host.OnScreenshot([&files](const Vga& screen) {
+    std::string name;
+    const int error = SaveScreenshot(screen, files, &name);
+    if (error == dosfs::error::None)
+      std::cerr << "zorva: screenshot " << name << "\n";
+    else
+      std::cerr << "zorva: cannot write screenshot " << name << ": " << dosfs::ErrorMeaning(error)
+                << "\n";
+  });
   auto editor = std::make_unique<Editor>(host, files);
   const PngImageFormats formats;
   editor->imageFormats = &formats;
@@ -208,6 +219,10 @@ int main(int argc, char** argv) {
   if (!ParseRunOptions(std::vector<std::string>(argv + 1, argv + argc), &options, &error)) {
     std::cerr << "zorva: " << error << "\n";
     return 2;
+  }
+  if (options.usage) {
+    std::printf("%s\n", UsageLine);
+    return 0;
   }
   if (options.version) {
     std::printf("zorva %s\n", ZORVA_VERSION);

@@ -22,12 +22,19 @@ const char* const RunOptionsHelp =
     "  --recover=FILE       continue the recovery file FILE instead\n"
     "  --help               this text\n"
     "  --version            the version of zorva\n"
+    "  -?, /?               the usage line alone, wherever it stands before \"--\"\n"
+    "Other options with one \"-\" are ignored; long ones also take \"=value\", and \"--\" ends\n"
+    "them.\n"
     "A file name may be up to 4095 bytes long, as Linux takes it; a longer one is refused.\n"
     "Ctrl-Z steps back through the changes of the picture, its size and its palette, one\n"
     "command at a time (the last 1000, fewer of those that change whole pictures), and\n"
     "Ctrl-Y or Ctrl-Shift-Z steps forward again; F2 still swaps with the one snapshot.\n"
-    "In the window, F11 toggles full screen and F12 writes a screenshot. The keyboard is\n"
-    "grabbed in full screen (and with --grab-keyboard); Scroll Lock grabs or frees it.\n"
+    "In the window, F11 toggles full screen and F12 writes a screenshot\n"
+    "zorva-YYYYMMDD-HHMMSS.png, its name shown over the picture for two seconds (a script's\n"
+    "F12 line writes one too and names it on standard error). The keyboard is grabbed in full\n"
+    "screen (and with --grab-keyboard); Scroll Lock grabs or frees it, so that keys such as\n"
+    "Alt-F9, which many desktops take, reach the editor. The window opens on $DISPLAY (or\n"
+    "$WAYLAND_DISPLAY); SDL_VIDEODRIVER picks SDL's video driver.\n"
     "While work is unsaved, the window keeps it in $XDG_STATE_HOME/zorva (default\n"
     "~/.local/state/zorva) within half a second, and at once on SIGTERM, SIGHUP, SIGINT, SIGQUIT\n"
     "or when the display goes away; quitting with yes or saving everything removes it.\n"
@@ -67,7 +74,13 @@ const char* const RunOptionsHelp =
     "of fewer than 256 colours sets those and leaves the rest; 8-bit values are narrowed to\n"
     "the palette's 6 bits. Shift-F10, --write-palette and --convert-palette write GIMP, Adobe\n"
     "or hex for a name ending in .gpl, .act or .hex, and the raw 768 bytes for any other;\n"
-    "JASC, which shares .pal with the raw file, only with --convert-palette --format=jasc.\n";
+    "JASC, which shares .pal with the raw file, only with --convert-palette --format=jasc.\n"
+    "\n"
+    "Exit codes: 0 done (also -?, --help, --version); 1 no window could be opened, a\n"
+    "conversion wrote nothing, or nothing to recover; 2 a wrong command line (an unknown\n"
+    "option, a value missing or wrong, options that do not go together, a name too long) or,\n"
+    "with --script, a script or --screenshot that cannot be used; 128 + the signal when ended\n"
+    "by SIGTERM, SIGHUP, SIGINT or SIGQUIT, the unsaved work kept.\n";
 
 namespace {
 
@@ -146,6 +159,15 @@ bool CheckConversion(const RunOptions* o, std::string* error) {
 }  // namespace
 
 bool ParseRunOptions(const std::vector<std::string>& args, RunOptions* o, std::string* error) {
+  // The editor's -? wins over everything around it, also over an option that is misspelt or
+  // lacks its value: whoever typed it asks how to run the program.
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg.size() >= 2 && (arg[0] == '-' || arg[0] == '/') && arg[1] == '?') {
+      o->usage = true;
+      return true;
+    }
+  }
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--") {

@@ -26,6 +26,7 @@ struct RunOptions {
   bool grabKeyboard = false;     // --grab-keyboard: the keyboard grabbed in a window too
   bool recover = false;          // --recover[=FILE]: continue the unsaved work of an ended run
   std::string recoverFile;       // the record --recover=FILE names; empty: the newest
+  bool usage = false;  // -? or /? anywhere before "--": the usage line, whatever else is there
   bool help = false;
   bool version = false;
   std::vector<std::string> editorArguments;

@@ -117,6 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"A.BIN", "B.BIN", "ALL.INC"},
                     "Too many arguments: quote a wildcard, as in: datinc '*.SPR' ALL.INC\n",
                     1},
+        // DATINC has no usage option: "-?" is a name with a wildcard in it, as it always was.
+        CommandCase{"QuestionMarkIsAWildcard",
+                    {"-?"},
+                    "Output filename required for multiple input files\n",
+                    1},
+        CommandCase{"QuestionMarkWithOutputIsAName", {"-?", "OUT.INC"}, "File not found: -?\n", 1},
         CommandCase{"DefaultNameIsTheInput", {"data.inc"}, "Input file same as output file\n", 1},
         CommandCase{
             "NamesEqualInCapitals", {"A.BIN", "a.bin"}, "Input file same as output file\n", 1},

@@ -5,11 +5,18 @@ program zorva "$1"
 cd "$work"
 usage="Syntax: ZORVA [filename] [-w:width] [-h:height]"
 
-for args in "-?" "/?" "pic.dat -w:40 -?"; do
+# -? anywhere: after a misspelt option, a value missing or wrong, a conversion or --help.
+for args in "-?" "/?" "pic.dat -w:40 -?" "--bogus -?" "-? --bogus" "--seed abc -?" \
+  "--to-png a.spr -?" "--help -?" "--version /?" "--script missing.txt -?" "--screenshot -?" \
+  "-- -?"; do
   out=$(env -u DISPLAY "$zorva" $args 2>&1); rc=$?
   expect_eq "$rc" 0 "usage exit code for '$args'"
   expect_eq "$out" "$usage" "usage text for '$args'"
 done
+# After "--" it is a file name like any other.
+out=$("$zorva" --to-png -- -? out.png 2>&1); rc=$?
+expect_eq "$rc" 1 "converting a picture named -?"
+[[ "$out" == *"-?"* ]] || fail "the missing picture -? is not named: $out"
 
 printf 'Right\n' > ok.txt
 out=$("$zorva" --script missing.txt --screenshot shot.png 2>&1); rc=$?
@@ -86,6 +93,26 @@ expect_eq "$(identify -format '%w %h %[colorspace]' shot.png 2>/dev/null | head 
 printf 'Esc\ny\nx\n' | "$zorva" --script - --screenshot quit.png; rc=$?
 expect_eq "$rc" 0 "quit from a script"
 [ -s quit.png ] || fail "no screenshot after quitting"
+
+# F12 writes the screen as the window's F12 does and names the file on standard error: one at
+# the start, one after drawing (the same screen as --screenshot takes at the end).
+mkdir f12 && cd f12
+printf 'F12\nx\nRight\nx\nF12\n' > f12.txt
+err=$("$zorva" --script f12.txt --screenshot end.png 2>&1 >/dev/null); rc=$?
+expect_eq "$rc" 0 "F12 in a script"
+mapfile -t shots < <(sed -n 's/^zorva: screenshot //p' <<<"$err")
+expect_eq "${#shots[@]}" 2 "F12 screenshots named: $err"
+expect_eq "$(ls zorva-*.png | sort)" "$(printf '%s\n' "${shots[@]}" | sort)" "F12 files"
+expect_eq "$(wc -l <<<"$err")" 2 "F12 lines on standard error"
+[[ "${shots[0]}" =~ ^zorva-[0-9]{8}-[0-9]{6}(-2)?\.png$ ]] || fail "F12 name ${shots[0]}"
+cmp -s "${shots[1]}" end.png || fail "the last F12 is not the screen at the end"
+! cmp -s "${shots[0]}" end.png || fail "the first F12 shows the drawing it came before"
+# Where it cannot be written (no one, root included, creates files in /proc), it says why and
+# the run goes on.
+err=$(cd /proc && "$zorva" --script "$work/f12/f12.txt" 2>&1); rc=$?
+expect_eq "$rc" 0 "F12 in a directory that cannot be written"
+[[ "$err" == *"cannot write screenshot zorva-"*".png: "* ]] || fail "unwritable F12: $err"
+cd .. && rm -r f12
 
 if grep -q SDL_Init "$zorva" 2>/dev/null; then  # built with the window host
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$zorva" 2>/dev/null); rc=$?

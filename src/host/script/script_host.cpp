@@ -15,13 +15,22 @@ const Event* ScriptHost::Peek() const {
 }
 
 // State lines take effect when the reader passes them on the way to the event they precede.
+// A screenshot line takes the screen as the editor left it after the line before.
 void ScriptHost::Consume(const Event* e) {
-  for (; &events_[next_] != e; ++next_) {
+  for (; next_ < events_.size() && &events_[next_] != e; ++next_) {
     const Event& s = events_[next_];
     if (s.kind == Event::Kind::Caps) caps_ = s.on;
     if (s.kind == Event::Kind::Hold) hold_ = s.hold;
+    if (s.kind == Event::Kind::Screenshot && screen_ && takeScreenshot_) takeScreenshot_(*screen_);
   }
-  ++next_;
+  if (e) ++next_;
+}
+
+// The lines after the last key or mouse line still count: an F12 at the end takes the last
+// screen.
+void ScriptHost::End() {
+  Consume(nullptr);
+  throw HostInputEnded{};
 }
 
 bool ScriptHost::Finished() const { return Peek() == nullptr; }
@@ -41,7 +50,7 @@ KeyPair ScriptHost::ReadKey() {
       return e->pair;
     }
   }
-  throw HostInputEnded{};
+  End();
 }
 
 void ScriptHost::WaitForKey() {
@@ -49,7 +58,7 @@ void ScriptHost::WaitForKey() {
     if (e->kind == Event::Kind::Key) return;
     Consume(e);
   }
-  throw HostInputEnded{};
+  End();
 }
 
 uint8_t ScriptHost::ShiftFlags() {
@@ -59,7 +68,7 @@ uint8_t ScriptHost::ShiftFlags() {
 // One mouse line per pass of the input wait.
 MouseReading ScriptHost::ReadMouse() {
   const Event* e = Peek();
-  if (!e) throw HostInputEnded{};
+  if (!e) End();
   if (e->kind == Event::Kind::Mouse) {
     Consume(e);
     mouse_ = e->mouse;

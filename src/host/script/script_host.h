@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "editor/device/host.h"
@@ -33,10 +35,15 @@ class ScriptHost : public Host {
   // True once every line of the script has been read.
   bool Finished() const;
 
+  // What an F12 line does with the screen the editor shows at that point of the script.
+  void OnScreenshot(std::function<void(const Vga&)> take) { takeScreenshot_ = std::move(take); }
+
  private:
   // The next key or mouse line, or nullptr at the end of the script.
   const script::Event* Peek() const;
+  // Passes the lines before e (the end of the script when nullptr), then e itself.
   void Consume(const script::Event* e);
+  [[noreturn]] void End();
 
   std::vector<script::Event> events_;
   size_t next_ = 0;
@@ -46,6 +53,7 @@ class ScriptHost : public Host {
   bool caps_ = false;
   MouseReading mouse_{320, 100, false, false};  // a reset driver puts the pointer mid-screen
   std::string notice_;
+  std::function<void(const Vga&)> takeScreenshot_;
 };
 
 }  // namespace zorva

@@ -126,6 +126,11 @@ class Parser {
     if (head == "hold") return ParseHold(words, n);
     if (head == "mouse" || head == "click") return ParseMouse(words, n, head == "click");
     if (words.size() != 1) return Fail(n, Unknown(words[0]));
+    // F12 is the window's key, not the editor's: it never reaches the keyboard.
+    if (head == "f12") {
+      events_.push_back(Make(Event::Kind::Screenshot, n));
+      return true;
+    }
     return ParseKey(words[0], n);
   }
 

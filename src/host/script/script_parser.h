@@ -13,7 +13,8 @@
 namespace zorva::script {
 
 struct Event {
-  enum class Kind : uint8_t { Key, Mouse, Caps, NumLock, Hold };
+  // Screenshot: the screen as the window's F12 writes it, when the editor next waits.
+  enum class Kind : uint8_t { Key, Mouse, Caps, NumLock, Hold, Screenshot };
   Kind kind = Kind::Key;
   int line = 0;
   KeyPair pair;          // Key

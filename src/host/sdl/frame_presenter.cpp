@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "host/sdl/window_notice.h"
 #include "host/sdl/x11_window.h"
 
 namespace zorva::sdl {
@@ -150,6 +151,13 @@ bool FramePresenter::DrawToSurface(const Vga& vga, const ScreenLayout& layout,
                   static_cast<size_t>(x1 - x0) * 4);
     }
   }
+  if (!notice_.empty() && fits) {
+    const PixelArea picture{
+        pixels + static_cast<std::ptrdiff_t>(layout.y) * s->pitch + layout.x * 4, s->pitch,
+        layout.width, layout.height};
+    DrawNotice(notice_, NoticeScale(layout.height), SDL_MapRGB(s->format, 255, 255, 255),
+               SDL_MapRGB(s->format, 0, 0, 0), picture);
+  }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   return true;
 }
@@ -167,6 +175,10 @@ bool FramePresenter::DrawToTexture(const Vga& vga, const ScreenLayout& layout) {
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
   ScaleScreen(vga, layout, pixels, pitch);
+  if (!notice_.empty()) {
+    const PixelArea picture{static_cast<uint8_t*>(pixels), pitch, layout.width, layout.height};
+    DrawNotice(notice_, NoticeScale(layout.height), 0xffffffffu, 0xff000000u, picture);
+  }
   SDL_UnlockTexture(texture_);
   return true;
 }

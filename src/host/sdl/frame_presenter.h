@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "editor/core/vga.h"
@@ -41,6 +42,10 @@ class FramePresenter {
             bool full);
   void Show(const ScreenLayout& layout, const std::vector<RowBand>& bands, bool full);
 
+  // A line drawn over the frames that follow, on the window's pixels (empty: none). The
+  // caller draws them full while it is there, as a band of rows would cut through it.
+  void SetNotice(std::string text) { notice_ = std::move(text); }
+
   bool UsesWindowSurface() const { return renderer_ == nullptr; }
 
   // Waits until the window's framebuffer is ready to draw into (it is touched on a thread of
@@ -61,7 +66,8 @@ class FramePresenter {
   int windowWidth_ = 0, windowHeight_ = 0;  // event units
   int outputWidth_ = 0, outputHeight_ = 0;  // pixels
   std::thread warmUp_;
-  std::vector<uint32_t> scratch_;  // the picture, when the window is too small to hold it
+  std::vector<uint32_t> scratch_;
+  std::string notice_;  // the picture, when the window is too small to hold it
 };
 
 }  // namespace zorva::sdl

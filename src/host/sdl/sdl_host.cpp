@@ -22,6 +22,7 @@
 #include "editor/core/vga.h"
 #include "host/files/dos_file_service.h"
 #include "host/png/png_writer.h"
+#include "host/png/screenshot_file.h"
 #include "host/sdl/app_icon.h"
 #include "host/sdl/display_check.h"
 #include "host/sdl/frame_clock.h"
@@ -29,8 +30,8 @@
 #include "host/sdl/input_queue.h"
 #include "host/sdl/key_mapping.h"
 #include "host/sdl/screen_layout.h"
-#include "host/sdl/screenshot_name.h"
 #include "host/sdl/video_start.h"
+#include "host/sdl/window_notice.h"
 #include "host/sdl/window_size.h"
 #include "host/sdl/window_title.h"
 #include "host/sdl/x11_errors.h"
@@ -216,6 +217,11 @@ class SdlHost final : public Host {
       timeout = idleWork_->Idle(handled_ != handledAtIdle_);
       handledAtIdle_ = handled_;
     }
+    // Awake when the window's notice is to go.
+    if (const int64_t left = windowNotice_.Remaining(NowMicros()); left > 0) {
+      const int ms = static_cast<int>(left / 1000) + 1;
+      timeout = timeout < 0 ? ms : std::min(timeout, ms);
+    }
     SDL_Event event;
     if (timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout)) Handle(event);
     Pump();
@@ -376,9 +382,16 @@ class SdlHost final : public Host {
   // the pointer it draws and erases on each pass, so the content decides, not the counter.
   bool PresentIfChanged() {
     if (!screen_) return false;
+    // The window's notice coming or going redraws the frame under it.
+    const bool notice = windowNotice_.Visible(NowMicros());
+    if (notice != windowNoticeShown_) {
+      presenter_->SetNotice(notice ? windowNotice_.Text() : std::string());
+      windowNoticeShown_ = notice;
+      exposed_ = true;
+    }
     if (!exposed_ && screen_->Generation() == shownGeneration_) return false;
     shownGeneration_ = screen_->Generation();
-    bool full = exposed_;
+    bool full = exposed_ || notice;
     for (int i = 0; i < 256 && !full; ++i) full = screen_->Dac(i) != shownDac_[i];
     const std::vector<sdl::RowBand> bands = full ? std::vector<sdl::RowBand>{} : ChangedRows();
     if (!full && bands.empty()) return false;
@@ -473,21 +486,20 @@ class SdlHost final : public Host {
                        sdl::WindowTitle(fileName_, grab, options_.titleNotice, notice_).c_str());
   }
 
+  // The window says what became of it, over the frame; standard error says so too when it
+  // failed.
   void SaveScreenshot() {
     if (!screen_) return;
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const std::string name = sdl::FreeScreenshotName(
-        local, [this](const std::string& n) { return files_.FileExists(n); });
-    // Saved like every other file: through the file service, whole or not at all.
-    int error = dosfs::error::None;
-    std::unique_ptr<dosfs::OutputFile> out = files_.Create(name, &error);
-    if (out && !WriteScreenPng(*screen_, *out)) error = out->LastError();
+    std::string name;
+    const int error = zorva::SaveScreenshot(*screen_, files_, &name);
+    std::string said = "Screenshot " + name;
     if (error != dosfs::error::None) {
+      said = "Cannot write " + name + ": " + dosfs::ErrorMeaning(error);
       std::fprintf(stderr, "zorva: cannot write screenshot %s: %s\n", name.c_str(),
                    dosfs::ErrorMeaning(error));
     }
+    windowNotice_.Show(said, NowMicros());
+    windowNoticeShown_ = false;  // a new text, also over one still shown
   }
 
   SDL_Window* window_;
@@ -507,7 +519,9 @@ class SdlHost final : public Host {
   bool ready_ = false;
 
   std::string fileName_;
-  std::string notice_;                 // the editor's, until it takes it back
+  std::string notice_;              // the editor's, until it takes it back
+  sdl::WindowNotice windowNotice_;  // over the frame, for two seconds
+  bool windowNoticeShown_ = false;
   std::deque<FileDrop> drops_;         // dropped, waiting for the editor to take them
   std::vector<std::string> dropping_;  // the files of a drop under way
   bool dropOpen_ = false;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "editor/core/vga.h"
 #include "host/script/script_host.h"
 
 namespace zorva::script {
@@ -124,6 +128,37 @@ TEST(ScriptHost, KeyReadsPassOverMouseLines) {
   ScriptHost host(std::move(r.events), 1);
   EXPECT_EQ(host.ReadKey().ch, 'q');
   EXPECT_THROW(host.ReadMouse(), HostInputEnded);
+}
+
+// F12 takes the screen the editor shows when it next waits after the line before: once per
+// line, also at the end of the script, and never as a key.
+TEST(ScriptHost, F12LinesTakeTheScreenWhenTheEditorNextWaits) {
+  ParseResult r = ParseScript("a\nF12\nf12\nb\nF12\n");
+  ASSERT_EQ(r.error, "");
+  ScriptHost host(std::move(r.events), 1);
+  const auto screen = std::make_unique<Vga>();
+  host.AttachScreen(*screen);
+  std::vector<int> taken;  // the keys read when each screenshot was taken
+  int read = 0;
+  host.OnScreenshot([&](const Vga& shown) {
+    EXPECT_EQ(&shown, screen.get());
+    taken.push_back(read);
+  });
+  EXPECT_EQ(host.ReadKey().ch, 'a');
+  read = 1;
+  EXPECT_TRUE(taken.empty()) << "taken before the editor answered the key before it";
+  EXPECT_EQ(host.ReadKey().ch, 'b') << "F12 is no key of the editor's";
+  EXPECT_EQ(taken, (std::vector<int>{1, 1}));
+  read = 2;
+  EXPECT_THROW(host.ReadKey(), HostInputEnded);
+  EXPECT_EQ(taken, (std::vector<int>{1, 1, 2}));
+  EXPECT_THROW(host.ReadKey(), HostInputEnded);
+  EXPECT_EQ(taken.size(), 3u) << "the last one was taken twice";
+}
+
+TEST(ScriptParser, F12TakesNoModifiersOrValues) {
+  EXPECT_NE(ParseScript("Shift+F12\n").error, "");
+  EXPECT_NE(ParseScript("F12 now\n").error, "");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "host/sdl/screenshot_name.h"
+#include "host/png/screenshot_file.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-namespace zorva::sdl {
+namespace zorva {
 namespace {
 
 std::tm Moment() {
@@ -35,4 +35,4 @@ TEST(ScreenshotNameTest, ScreenshotsWithinOneSecondNeverOverwriteEachOther) {
 }
 
 }  // namespace
-}  // namespace zorva::sdl
+}  // namespace zorva

@@ -1,8 +1,12 @@
-#include "host/sdl/screenshot_name.h"
+#include "host/png/screenshot_file.h"
 
 #include <cstdio>
+#include <memory>
 
-namespace zorva::sdl {
+#include "dosfs/file_service.h"
+#include "host/png/png_writer.h"
+
+namespace zorva {
 
 std::string ScreenshotName(const std::tm& t, int attempt) {
   // The whole name is formatted into one buffer: GCC 12 at -O3 takes the inlined
@@ -25,4 +29,15 @@ std::string FreeScreenshotName(const std::tm& localTime,
   }
 }
 
-}  // namespace zorva::sdl
+int SaveScreenshot(const Vga& vga, dosfs::FileService& files, std::string* name) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  *name = FreeScreenshotName(local, [&files](const std::string& n) { return files.FileExists(n); });
+  int error = dosfs::error::None;
+  std::unique_ptr<dosfs::OutputFile> out = files.Create(*name, &error);
+  if (out && !WriteScreenPng(vga, *out)) error = out->LastError();
+  return error;
+}
+
+}  // namespace zorva
