@@ -11,10 +11,11 @@ namespace {
 using Real = ExtendedReal;
 
 constexpr Real TwoOverPi = Real::Scaled(false, 0xA2F9836E4E44152A, -64);
-// π/2 in two parts: the first of 59 bits, so that k times it is exact for k below 32; the
-// second, the next 64 bits, rounded.
-constexpr Real HalfPiHigh = Real::Scaled(false, 0x6487ED5110B4611, -58);
-constexpr Real HalfPiLow = Real::Scaled(false, 0xA62633145C06E0E7, -122);
+// π/2 in three parts: two of 59 bits, so that k times each is exact for k below 32, and the
+// next 64 bits, rounded.
+constexpr Real HalfPi1 = Real::Scaled(false, 0x6487ED5110B4611, -58);
+constexpr Real HalfPi2 = Real::Scaled(false, 0x5313198A2E03707, -117);
+constexpr Real HalfPi3 = Real::Scaled(false, 0xD129024E088A67CC, -183);
 
 // The Taylor series in Horner form, sin r = r (1 − r²/(2·3) (1 − r²/(4·5) (1 − ...))) and
 // cos r = 1 − r²/(1·2) (1 − r²/(3·4) (1 − ...)), with the reciprocals of the factors. Ten
@@ -37,10 +38,12 @@ Real Series(const std::array<Real, Terms>& factors, Real r2) {
 }  // namespace
 
 SineCosine SineAndCosine(Real a) {
-  // a = k π/2 + r with |r| about π/4 at most. a − k·HalfPiHigh is exact (the two lie within a
-  // factor of two of each other, or k is 0).
+  // a = k π/2 + r with |r| about π/4 at most. a − k·HalfPi1 is exact (the two lie within a
+  // factor of two of each other, or k is 0), and so is the next difference where r is small,
+  // so r keeps its relative accuracy next to the axes too.
   const int32_t k = RoundHalfEven(a * TwoOverPi);
-  const Real r = (a - Real(k) * HalfPiHigh) - Real(k) * HalfPiLow;
+  const Real n = k;
+  const Real r = ((a - n * HalfPi1) - n * HalfPi2) - n * HalfPi3;
   const Real r2 = r * r;
   const Real s = r * Series(SineFactors, r2);
   const Real c = Series(CosineFactors, r2);
