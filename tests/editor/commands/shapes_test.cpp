@@ -154,10 +154,12 @@ TEST_F(Shapes, AOnePixelBlockDrawsNoEllipseButTakesTheSnapshot) {
 }
 
 // The angles of the ellipse of a block with w + h = sum, as DrawEllipse steps them.
+// 6.283185307179586 to 64 bits, the end of the ellipse's angles.
+const Extended TwoPi = Extended::Scaled(false, 0xC90FDAA22168BDE9, -61);
+
 std::vector<Extended> EllipseAngles(int sum) {
-  const Extended twoPi = Extended::Scaled(false, 0xC90FDAA22168BDE9, -61);
   std::vector<Extended> angles;
-  for (StoredReal a(0); a.value() < twoPi; a = StoredReal(a.value() + Extended(1) / sum))
+  for (StoredReal a(0); a.value() < TwoPi; a = StoredReal(a.value() + Extended(1) / sum))
     angles.push_back(a.value());
   return angles;
 }
@@ -193,6 +195,7 @@ TEST(Ellipse, NoCellDependsOnTheLastBitsOfTheSineOrCosine) {
 // cosl and sinl, as the editor did before its arithmetic went to software.
 TEST_F(Shapes, TheEllipseHasTheCellsOfTheX87Evaluation) {
   if (!HasX87) GTEST_SKIP() << "long double has no 64-bit mantissa here";
+  ASSERT_TRUE(SameBits(TwoPi, FromLongDouble(6.283185307179586L)));
   for (int w = 0; w < MaxSide; w += 3) {
     const int h = (w * 7 + 5) % MaxSide, l = w % 3 == 0 ? 0 : MaxSide - 1 - w, t = w % 2;
     if (t + h >= MaxSide) continue;
