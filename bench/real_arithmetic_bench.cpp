@@ -1,5 +1,5 @@
 // What the software real arithmetic costs beside x87's long double, side by side in one run:
-// the ellipse on the largest block (1 × 161 by 161, about 2000 points, a sine and cosine and a
+// the ellipse on the largest block (161 by 161, about 2000 points, a sine and cosine and a
 // division each) and the blend of all 256 entries, each as the editor does them now and as the
 // former long double code did; and chains of 1000 additions, multiplications and divisions in
 // either arithmetic. Goal: each command far within one 60 Hz frame (16 ms), so one software
