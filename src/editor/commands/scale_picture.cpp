@@ -21,7 +21,7 @@ int Position(StoredReal factor, int i, int step) {
   const Extended whole = static_cast<Extended>(i) * s;
   const Extended part = static_cast<Extended>(step) * s / 10;
   const Extended sum = whole + part;
-  return RoundHalfEven(sum - 0.5L);
+  return RoundHalfEven(sum - Extended(0.5));
 }
 
 constexpr int Steps = 10;

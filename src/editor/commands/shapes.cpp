@@ -1,9 +1,9 @@
 #include "editor/commands/shapes.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
+#include "editor/core/extended_trig.h"
 #include "editor/core/stored_real.h"
 #include "editor/core/undo.h"
 #include "editor/palette/palette_model.h"
@@ -44,11 +44,13 @@ void DrawEllipse(Editor& e) {
   const int sx = b.Left + b.Right, sy = b.Top + b.Bottom;
   const int w = b.Right - b.Left, h = b.Bottom - b.Top;
   if (w + h == 0) return;  // one pixel: the angle's step would be undefined
-  constexpr Extended TwoPi = 6.283185307179586L;
+  // 6.283185307179586 to 64 bits; not quite 2π.
+  constexpr Extended TwoPi = Extended::Scaled(false, 0xC90FDAA22168BDE9, -61);
   // The angle is a real kept from one point to the next, so it is stored after each step.
   for (StoredReal a(0); a.value() < TwoPi; a = StoredReal(a.value() + Extended(1) / (w + h))) {
-    const int x = RoundHalfEven((sx + w * std::cos(a.value())) / 2);
-    const int y = RoundHalfEven((sy - h * std::sin(a.value())) / 2);
+    const SineCosine sc = SineAndCosine(a.value());
+    const int x = RoundHalfEven((sx + w * sc.cosine) / 2);
+    const int y = RoundHalfEven((sy - h * sc.sine) / 2);
     // Within the block by construction; the test only keeps a rounding slip out of memory.
     if (InBuffer(x, y)) e.Image.at(x, y) = e.ForeColour;
   }

@@ -1,30 +1,27 @@
 #include "editor/core/stored_real.h"
 
-#include <cmath>
-
 namespace zorva {
 
 StoredReal::StoredReal(Extended x) {
-  if (x == 0 || !std::isfinite(x)) {
-    value_ = x;
-    return;
+  constexpr int Dropped = 64 - 40;
+  uint64_t kept = x.mantissa() >> Dropped;
+  int32_t exponent = x.exponent();
+  if (((x.mantissa() >> (Dropped - 1)) & 1) != 0 && ++kept == uint64_t{1} << 40) {
+    kept >>= 1;  // 1.11...1 rounded up to 10.00...0
+    ++exponent;
   }
-  int exponent;
-  // |x| = m * 2^exponent with m in [0.5, 1): the leading 40 bits of m are an integer below 2^40.
-  const Extended m = std::frexp(std::fabs(x), &exponent);
-  const Extended scaled = std::ldexp(m, 40);  // exact: only the exponent changes
-  Extended kept = std::floor(scaled);
-  if (scaled - kept >= 0.5L) kept += 1;  // the first dropped bit is 1
-  const Extended magnitude = std::ldexp(kept, exponent - 40);
-  value_ = x < 0 ? -magnitude : magnitude;
+  value_ = Extended::Scaled(x.negative(), kept, exponent - 39);
 }
 
 int32_t RoundHalfEven(Extended x) {
-  const Extended below = std::floor(x);
-  const Extended rest = x - below;  // exact: x and its floor share the binade or nearly
-  Extended n = below;
-  if (rest > 0.5L || (rest == 0.5L && std::fmod(below, 2.0L) != 0)) n += 1;
-  return static_cast<int32_t>(n);
+  if (x.IsZero() || x.exponent() < -1) return 0;  // below one half
+  // The integer part, and the fraction as 64 binary places: at most 31 integer bits.
+  const int integerBits = x.exponent() + 1;
+  const uint64_t whole = integerBits == 0 ? 0 : x.mantissa() >> (64 - integerBits);
+  const uint64_t fraction = x.mantissa() << integerBits;
+  constexpr uint64_t Half = uint64_t{1} << 63;
+  const uint64_t n = whole + (fraction > Half || (fraction == Half && (whole & 1) != 0));
+  return static_cast<int32_t>(x.negative() ? 0 - n : n);
 }
 
 }  // namespace zorva

@@ -3,17 +3,18 @@
 // from one step to the next is stored with a 40-bit mantissa, its 40 leading bits kept and
 // one unit added in the last kept place when the first dropped bit is 1. Those rules matter
 // only at exact halves, and there they decide which colour a blend or a filter gives.
+// The operations are done in software (extended_real.h), so every processor gives the same
+// bits as x87 does.
 #pragma once
 
 #include <cstdint>
-#include <limits>
+
+#include "editor/core/extended_real.h"
 
 namespace zorva {
 
 // One operation's result: 64-bit mantissa.
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "the editor's arithmetic needs a 64-bit-mantissa long double (x86)");
+using Extended = ExtendedReal;
 
 // A real as kept between steps.
 class StoredReal {
@@ -27,10 +28,10 @@ class StoredReal {
   bool operator==(const StoredReal&) const = default;
 
  private:
-  Extended value_ = 0;
+  Extended value_;
 };
 
-// The nearest integer, an exact half going to the even neighbour.
+// The nearest integer, an exact half going to the even neighbour; |x| is below 2^31.
 int32_t RoundHalfEven(Extended x);
 
 }  // namespace zorva

@@ -15,7 +15,7 @@ constexpr uint8_t Caps = shift_flag::CapsLock;
 TEST(DiscDistance, IsTheExtendedFormulaRoundedHalfToEvenEverywhere) {
   for (int dx = -MaxSide; dx <= MaxSide; ++dx) {
     for (int dy = -MaxSide; dy <= MaxSide; ++dy) {
-      const Extended h = Extended(0.8L) * dx;
+      const Extended h = Extended(4) / 5 * dx;  // 0.8 to 64 bits
       const Extended d = (h * h + Extended(dy) * dy) / 2;
       ASSERT_EQ(DiscDistance(dx, dy), RoundHalfEven(d)) << dx << "," << dy;
       ASSERT_EQ(DiscDistance(dx, dy), RoundHalfEven(StoredReal(d).value())) << dx << "," << dy;

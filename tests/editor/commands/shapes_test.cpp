@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
 #include "command_fixture.h"
+#include "editor/core/extended_trig.h"
+#include "editor/core/stored_real.h"
+#include "support/x87_real.h"
 
 namespace zorva::testing {
 namespace {
@@ -146,6 +151,68 @@ TEST_F(Shapes, AOnePixelBlockDrawsNoEllipseButTakesTheSnapshot) {
   OnBlock(scan::AltF7, 7, 7, 7, 7);
   EXPECT_TRUE(SamePicture(e().Image, before));
   EXPECT_EQ(e().UndoImage, before);
+}
+
+// The angles of the ellipse of a block with w + h = sum, as DrawEllipse steps them.
+// 6.283185307179586 to 64 bits, the end of the ellipse's angles.
+const Extended TwoPi = Extended::Scaled(false, 0xC90FDAA22168BDE9, -61);
+
+std::vector<Extended> EllipseAngles(int sum) {
+  std::vector<Extended> angles;
+  for (StoredReal a(0); a.value() < TwoPi; a = StoredReal(a.value() + Extended(1) / sum))
+    angles.push_back(a.value());
+  return angles;
+}
+
+// N((sx + w·cos a) / 2) with sx = 2·Left + w changes only where w·(1 + cos a) is an odd
+// integer, and N((sy − h·sin a) / 2) where h·(1 − sin a) is. Over every block size (w and h
+// 0..160) and every angle, no point but the first comes within 2^-31 of such a place (the
+// nearest lies 1.1e-9 from one), so sines and cosines up to 2^-40 apart, millions of units in
+// their last place, give the same cells wherever the block lies: the series, x87's library or
+// any other. The first point has sine 0 and cosine 1 exactly.
+TEST(Ellipse, NoCellDependsOnTheLastBitsOfTheSineOrCosine) {
+  const auto fromOdd = [](double v) { return std::fabs(v - (2 * std::floor(v / 2) + 1)); };
+  double nearest = 1;
+  for (int sum = 1; sum <= 2 * (MaxSide - 1); ++sum) {
+    const std::vector<Extended> angles = EllipseAngles(sum);
+    for (size_t i = 1; i < angles.size(); ++i) {
+      const SineCosine sc = SineAndCosine(angles[i]);
+      const double c = static_cast<double>(ToLongDouble(sc.cosine));
+      const double s = static_cast<double>(ToLongDouble(sc.sine));
+      for (int w = std::max(0, sum - (MaxSide - 1)); w <= std::min(MaxSide - 1, sum); ++w) {
+        const int h = sum - w;
+        nearest = std::min({nearest, fromOdd(w * (1 + c)), fromOdd(2 * h - h * (1 + s))});
+      }
+    }
+    const SineCosine first = SineAndCosine(angles[0]);
+    ASSERT_TRUE(angles[0].IsZero() && first.sine.IsZero() && first.cosine == 1);
+  }
+  EXPECT_GT(nearest, std::ldexp(1.0, -31)) << nearest;
+  RecordProperty("nearest_to_a_cell_edge", ::testing::PrintToString(nearest));
+}
+
+// The cells are those of the ellipse worked out on x87 long doubles with the C library's
+// cosl and sinl, as the editor did before its arithmetic went to software.
+TEST_F(Shapes, TheEllipseHasTheCellsOfTheX87Evaluation) {
+  if (!HasX87) GTEST_SKIP() << "long double has no 64-bit mantissa here";
+  ASSERT_TRUE(SameBits(TwoPi, FromLongDouble(6.283185307179586L)));
+  for (int w = 0; w < MaxSide; w += 3) {
+    const int h = (w * 7 + 5) % MaxSide, l = w % 3 == 0 ? 0 : MaxSide - 1 - w, t = w % 2;
+    if (t + h >= MaxSide) continue;
+    std::set<std::pair<int, int>> want;
+    const long double sx = 2 * l + w, sy = 2 * t + h;
+    for (long double a = 0; w + h > 0 && a < 6.283185307179586L;
+         a = StoredLongDouble(a + 1.0L / (w + h)))
+      want.insert({RoundHalfEvenLongDouble((sx + w * std::cos(a)) / 2),
+                   RoundHalfEvenLongDouble((sy - h * std::sin(a)) / 2)});
+    e().Image.Fill(0);
+    OnBlock(scan::AltF7, l, t, l + w, t + h);
+    std::set<std::pair<int, int>> got;
+    for (int y = 0; y < MaxSide; ++y)
+      for (int x = 0; x < MaxSide; ++x)
+        if (e().Image.at(x, y) == 9) got.insert({x, y});
+    ASSERT_EQ(got, want) << w << "x" << h << " at " << l << "," << t;
+  }
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include "support/x87_real.h"
 
-namespace zorva {
+namespace zorva::testing {
 namespace {
 
+// m · 2^power.
+Extended P(uint64_t m, int power) { return Extended::Scaled(false, m, power); }
+
 TEST(StoredReal, KeepsFortyLeadingBitsAndRoundsUpOnTheFirstDroppedBit) {
-  const Extended u = std::ldexp(1.0L, -39);  // one unit in the last kept place of 1.x
+  const Extended one = 1, u = P(1, -39);  // one unit in the last kept place of 1.x
   struct Case {
     const char* what;
     Extended in, stored;
@@ -16,37 +19,65 @@ TEST(StoredReal, KeepsFortyLeadingBitsAndRoundsUpOnTheFirstDroppedBit) {
   const Case cases[] = {
       {"zero", 0, 0},
       {"small integers are exact", 13, 13},
-      {"40 bits are exact", std::ldexp(1.0L, 40) - 1, std::ldexp(1.0L, 40) - 1},
-      {"41 bits: the last one is dropped, rounding up", std::ldexp(1.0L, 41) - 1,
-       std::ldexp(1.0L, 41)},
-      {"first dropped bit 1", 1 + u / 2, 1 + u},
-      {"first dropped bit 0", 1 + u / 4, 1},
-      {"first dropped bit 0, later ones 1", 1 + u / 2 - std::ldexp(1.0L, -63), 1},
-      {"negative values round in magnitude", -(1 + u / 2), -(1 + u)},
-      {"halves are exact", 6.5L, 6.5L},
-      {"tiny", std::ldexp(1.0L, -100) * (1 + u / 2), std::ldexp(1.0L, -100) * (1 + u)},
+      {"40 bits are exact", P((uint64_t{1} << 40) - 1, 0), P((uint64_t{1} << 40) - 1, 0)},
+      {"41 bits: the last one is dropped, rounding up", P((uint64_t{1} << 41) - 1, 0), P(1, 41)},
+      {"first dropped bit 1", one + P(1, -40), one + u},
+      {"first dropped bit 0", one + P(1, -41), one},
+      {"first dropped bit 0, later ones 1", one + P(1, -40) - P(1, -63), one},
+      {"negative values round in magnitude", -(one + P(1, -40)), -(one + u)},
+      {"halves are exact", Extended(6.5), Extended(6.5)},
+      {"tiny", P((uint64_t{1} << 40) + 1, -140), P((uint64_t{1} << 39) + 1, -139)},
   };
-  for (const Case& c : cases) EXPECT_EQ(StoredReal(c.in).value(), c.stored) << c.what;
+  for (const Case& c : cases) EXPECT_TRUE(SameBits(StoredReal(c.in).value(), c.stored)) << c.what;
+  EXPECT_TRUE(StoredReal(-Extended(0)).value().negative()) << "a zero keeps its sign";
 }
 
 TEST(StoredReal, AStoredThirdHasFortySignificantBits) {
-  const Extended third = StoredReal(1.0L / 3).value();
+  const Extended third = StoredReal(Extended(1) / 3).value();
   // 1/3 = 0.010101... in binary: the 40 bits from the first 1 (2^-2 to 2^-41) end in a 0, and
   // the first dropped bit (2^-42) is a 1, so the stored value lies above 1/3 by under 2^-42.
-  EXPECT_GT(third, 1.0L / 3);
-  EXPECT_LT(third, 1.0L / 3 + std::ldexp(1.0L, -42));
-  EXPECT_EQ(std::ldexp(third, 41), std::floor(std::ldexp(third, 41))) << "no bit past the 40th";
+  EXPECT_TRUE(SameBits(third, P(0xAAAAAAAAAB, -41)));
+  EXPECT_GT(third, Extended(1) / 3);
+  EXPECT_LT(third, Extended(1) / 3 + P(1, -42));
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   const std::pair<Extended, int> cases[] = {
-      {0.5L, 0},   {1.5L, 2},   {2.5L, 2},
-      {-0.5L, 0},  {-1.5L, -2}, {-2.5L, -2},
-      {2.49L, 2},  {2.51L, 3},  {7, 7},
-      {-7.2L, -7}, {-7.6L, -8}, {6.5L + std::ldexp(1.0L, -30), 7},  // a hair above the half
+      {Extended(0.5), 0},
+      {Extended(1.5), 2},
+      {Extended(2.5), 2},
+      {Extended(-0.5), 0},
+      {Extended(-1.5), -2},
+      {Extended(-2.5), -2},
+      {Extended(2.49), 2},
+      {Extended(2.51), 3},
+      {7, 7},
+      {Extended(-7.2), -7},
+      {Extended(-7.6), -8},
+      {Extended(0.25), 0},
+      {Extended(6.5) + P(1, -30), 7},  // a hair above the half
+      {Extended(0.5) + P(1, -63), 1},
+      {Extended(0.5) - P(1, -64), 0},
+      {P(0x7FFFFFFF, 0), 0x7FFFFFFF},
+      {Extended(1073741823.5), 1073741824},
   };
-  for (auto [x, n] : cases) EXPECT_EQ(RoundHalfEven(x), n) << static_cast<double>(x);
+  for (auto [x, n] : cases) EXPECT_EQ(RoundHalfEven(x), n) << x;
+}
+
+// The keep rule and the rounding to an integer against the same rules worked on x87 long
+// doubles, over random values of every shape.
+TEST(StoredReal, KeepsAndRoundsAsOnX87) {
+  if (!HasX87) GTEST_SKIP() << "long double has no 64-bit mantissa here";
+  RandomReals random(40);
+  for (int i = 0; i < 200000; ++i) {
+    const Extended x = random.Next(i % 2 ? 200 : 29);
+    const long double y = ToLongDouble(x);
+    ASSERT_TRUE(SameBits(StoredReal(x).value(), FromLongDouble(StoredLongDouble(y)))) << x;
+    if (x.IsZero() || x.exponent() < 30) {
+      ASSERT_EQ(RoundHalfEven(x), RoundHalfEvenLongDouble(y)) << x;
+    }
+  }
 }
 
 }  // namespace
-}  // namespace zorva
+}  // namespace zorva::testing
