@@ -1,5 +1,5 @@
 # What `cmake --install` puts on a system: the two programs, a manual page for each, the
-# user's manual README.TXT, a desktop entry, its AppStream metadata and the icon in the hicolor
+# user's manual README.TXT, the copyright and changelog files, a desktop entry, its AppStream metadata and the icon in the hicolor
 # theme's sizes. The icons are pictures drawn with zorva (data/icon): 16, 24, 32 and 48 pixels
 # each drawn for its size and turned into a PNG by the zorva just built; 64, 128 and 256 the
 # 32-pixel picture with each pixel a 2, 4 or 8 pixel square, so they stay sharp. The manual
@@ -49,9 +49,24 @@ foreach(page zorva.1 datinc.1)
 endforeach()
 add_custom_target(zorva_manuals ALL DEPENDS ${manuals})
 
+# The package's changelog, compressed as Debian installs it: changelog.gz, as a package whose
+# version has no Debian revision is native.
+set(ZORVA_CHANGELOG ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+add_custom_command(
+  OUTPUT ${ZORVA_CHANGELOG}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND sh -c "gzip -9 -n -c \"$0\" > \"$1\"" ${CMAKE_SOURCE_DIR}/data/debian/changelog
+          ${ZORVA_CHANGELOG}
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/debian/changelog
+  VERBATIM)
+add_custom_target(zorva_changelog ALL DEPENDS ${ZORVA_CHANGELOG})
+
 install(TARGETS zorva datinc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_SOURCE_DIR}/docs/README.TXT DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/docs/README.TXT ${CMAKE_SOURCE_DIR}/data/debian/copyright
+              ${ZORVA_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/data/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zorva)
 install(FILES ${CMAKE_SOURCE_DIR}/data/zorva.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/data/io.github.zorva_editor.zorva.metainfo.xml

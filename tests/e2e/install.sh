@@ -22,6 +22,8 @@ expected="bin/datinc
 bin/zorva
 share/applications/zorva.desktop
 share/doc/zorva/README.TXT
+share/doc/zorva/changelog.gz
+share/doc/zorva/copyright
 share/icons/hicolor/128x128/apps/zorva.png
 share/icons/hicolor/16x16/apps/zorva.png
 share/icons/hicolor/24x24/apps/zorva.png
@@ -29,6 +31,7 @@ share/icons/hicolor/256x256/apps/zorva.png
 share/icons/hicolor/32x32/apps/zorva.png
 share/icons/hicolor/48x48/apps/zorva.png
 share/icons/hicolor/64x64/apps/zorva.png
+share/lintian/overrides/zorva
 share/man/man1/datinc.1.gz
 share/man/man1/zorva.1.gz
 share/metainfo/io.github.zorva_editor.zorva.metainfo.xml"

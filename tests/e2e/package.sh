@@ -34,6 +34,8 @@ expected="./usr/bin/datinc
 ./usr/bin/zorva
 ./usr/share/applications/zorva.desktop
 ./usr/share/doc/zorva/README.TXT
+./usr/share/doc/zorva/changelog.gz
+./usr/share/doc/zorva/copyright
 ./usr/share/icons/hicolor/128x128/apps/zorva.png
 ./usr/share/icons/hicolor/16x16/apps/zorva.png
 ./usr/share/icons/hicolor/24x24/apps/zorva.png
@@ -41,11 +43,32 @@ expected="./usr/bin/datinc
 ./usr/share/icons/hicolor/32x32/apps/zorva.png
 ./usr/share/icons/hicolor/48x48/apps/zorva.png
 ./usr/share/icons/hicolor/64x64/apps/zorva.png
+./usr/share/lintian/overrides/zorva
 ./usr/share/man/man1/datinc.1.gz
 ./usr/share/man/man1/zorva.1.gz
 ./usr/share/metainfo/io.github.zorva_editor.zorva.metainfo.xml"
 expect_eq "$(dpkg-deb --contents "$deb" | grep -v '/$' | awk '{print $6}' | sort)" "$expected" \
   "the package's files"
+
+# The copyright file is machine-readable and names the licence; the changelog's version is
+# the package's.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/zorva/copyright)
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' <<<"$copyright" ||
+  fail "the copyright file is not machine-readable"
+grep -q '^License: Expat' <<<"$copyright" || fail "the copyright file names no MIT (Expat) licence"
+changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/zorva/changelog.gz | gzip -dc)
+expect_eq "$(head -1 <<<"$changelog" | sed -E 's/^zorva \(([^)]*)\).*/\1/')" "$version" \
+  "the changelog's version"
+
+# lintian has nothing to say but what the override file explains. A tree built without the
+# distribution's hardening flags (ZORVA_HARDENING) leaves their tags out of the question.
+command -v lintian >/dev/null || fail "lintian is missing (scripts/install-deps)"
+said=$(lintian --display-info --pedantic "$deb" 2>&1 | grep -v '^running with root privileges')
+if ! grep -q '^ZORVA_HARDENING:BOOL=ON$' "$build/CMakeCache.txt"; then
+  echo "package: built without ZORVA_HARDENING, hardening tags not checked"
+  said=$(grep -v ': hardening-no-' <<<"$said")
+fi
+expect_eq "$said" "" "what lintian says of the package"
 
 dpkg-deb -x "$deb" "$work/root"
 expect_eq "$("$work/root/usr/bin/zorva" --version)" "zorva $version" "the packaged zorva"
