@@ -93,7 +93,7 @@ std::unique_ptr<OutputFile> CreateOutput(const std::string& path,
   if (replacing &&
       (!S_ISREG(old.st_mode) || ::faccessat(directory.get(), leaf.c_str(), W_OK, AT_EACCESS) != 0))
     return Refused(error, error::AccessDenied);
-  RemoveDeadTemporaries(directory.get());
+  RemoveDeadTemporaries(directory.get(), *io);
 
   if (!replacing) {
     // Created as a plain create would make it (the umask, a default ACL): the finished file

@@ -215,19 +215,14 @@ void TemporaryFile::MakeScratch() {
   name_.clear();
 }
 
-void RemoveDeadTemporaries(int directory) {
-  const int fd = ::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  DIR* entries = ::fdopendir(fd);
-  if (entries == nullptr) {
-    ::close(fd);
-    return;
-  }
-  while (const dirent* entry = ::readdir(entries)) {
+void RemoveDeadTemporaries(int directory, const LowLevelIo& io) {
+  DIR* entries = io.openDirectory(directory, ".");
+  if (entries == nullptr) return;
+  while (const dirent* entry = io.readDirectory(entries)) {
     if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
     if (IsTemporaryName(entry->d_name)) RemoveIfDead(directory, entry->d_name);
   }
-  ::closedir(entries);
+  io.closeDirectory(entries);
 }
 
 }  // namespace dosfs

@@ -69,6 +69,6 @@ class TemporaryFile {
 // Removes the temporaries of dead runs from the directory: one pass over its entries that
 // looks closer only at names shaped as a temporary's, and removes those of this user that
 // nobody holds locked.
-void RemoveDeadTemporaries(int directory);
+void RemoveDeadTemporaries(int directory, const LowLevelIo& io);
 
 }  // namespace dosfs
