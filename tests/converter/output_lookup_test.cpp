@@ -32,9 +32,8 @@ TEST(OutputLookUp, DirectoryPassesDoNotGrowWithTheInputs) {
                 std::string::npos)
           << output;
       EXPECT_EQ(written.find("procedure ALL"), std::string::npos) << "the output read as input";
-      // The search, the output's look-up for the same-file check, its creation and the
-      // clearing of dead runs' temporaries.
-      EXPECT_LE(reads.passes, 4) << output << ", " << inputs << " inputs";
+      // The search, the output's look-up for the same-file check and its creation.
+      EXPECT_LE(reads.passes, 3) << output << ", " << inputs << " inputs";
       EXPECT_LE(reads.entries, reads.passes * (inputs + 3L)) << output;
       if (passesForFew < 0)
         passesForFew = reads.passes;

@@ -73,7 +73,8 @@ bool KeepsGroup(const TemporaryFile& temp, const struct stat& old) {
 }  // namespace
 
 std::unique_ptr<OutputFile> CreateOutput(const std::string& path,
-                                         std::shared_ptr<const LowLevelIo> io, int* error) {
+                                         std::shared_ptr<const LowLevelIo> io, int* error,
+                                         const std::vector<std::string>* temporariesSeen) {
   if (path.size() > LongestName) return Refused(error, error::NameTooLong);
   const size_t slash = path.find_last_of('/');
   const std::string directoryPath = slash == std::string::npos ? "."
@@ -93,7 +94,10 @@ std::unique_ptr<OutputFile> CreateOutput(const std::string& path,
   if (replacing &&
       (!S_ISREG(old.st_mode) || ::faccessat(directory.get(), leaf.c_str(), W_OK, AT_EACCESS) != 0))
     return Refused(error, error::AccessDenied);
-  RemoveDeadTemporaries(directory.get(), *io);
+  if (temporariesSeen != nullptr)
+    RemoveDeadTemporaries(directory.get(), *temporariesSeen);
+  else
+    RemoveDeadTemporaries(directory.get(), *io);
 
   if (!replacing) {
     // Created as a plain create would make it (the umask, a default ACL): the finished file

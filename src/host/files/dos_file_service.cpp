@@ -15,6 +15,7 @@
 #include "host/files/dos_errors.h"
 #include "host/files/name_resolver.h"
 #include "host/files/open_files.h"
+#include "host/files/temporary_file.h"
 
 namespace dosfs {
 namespace {
@@ -93,12 +94,19 @@ std::unique_ptr<OutputFile> DosFileService::Create(std::string_view name, int* e
     Fail(error, error::NameTooLong);
     return nullptr;
   }
-  ResolvedName resolved = ResolveName(name, *io_);
+  // A new name's look-up passes over the directory the file goes to: the dead runs'
+  // temporaries are gathered on the way.
+  std::vector<std::string> temporaries;
+  ResolvedName resolved = ResolveName(name, *io_, [&](std::string_view entry, unsigned char type) {
+    if (ShapedAsTemporary(entry, type)) temporaries.emplace_back(entry);
+  });
   if (!resolved.directoryExists || resolved.leaf.empty()) {
     Fail(error, error::PathNotFound);
     return nullptr;
   }
-  return CreateOutput(FollowLink(resolved.Path()), io_, error);
+  const std::string path = FollowLink(resolved.Path());
+  const bool passedThere = resolved.leafPassed && path == resolved.Path();
+  return CreateOutput(path, io_, error, passedThere ? &temporaries : nullptr);
 }
 
 std::vector<std::string> DosFileService::FindFiles(std::string_view pattern) {

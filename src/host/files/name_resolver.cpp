@@ -31,7 +31,8 @@ bool IsEntryOfKind(const std::string& directory, std::string_view name, unsigned
 // case. With orAnyEntry, when there is none, an entry of any kind in the same order (the one
 // spelled as typed first). All of it in one pass over the directory.
 std::string MatchComponent(const std::string& directory, std::string_view component, Kind kind,
-                           bool orAnyEntry, const LowLevelIo& io, bool* found) {
+                           bool orAnyEntry, const LowLevelIo& io, bool* found,
+                           const EntryVisitor& alsoVisit = nullptr, bool* passed = nullptr) {
   *found = true;
   const std::string typed(component);
   const std::string typedPath = JoinPath(directory, typed);
@@ -40,13 +41,15 @@ std::string MatchComponent(const std::string& directory, std::string_view compon
   const auto before = [](const std::optional<std::string>& best, std::string_view name) {
     return !best || NameOrderLess(name, *best);
   };
-  ScanDirectory(directory, io, [&](std::string_view entry, unsigned char type) {
+  const bool read = ScanDirectory(directory, io, [&](std::string_view entry, unsigned char type) {
+    if (alsoVisit) alsoVisit(entry, type);
     // The typed spelling itself is known not to be of the kind.
     if (entry == component || !EqualIgnoringCase(entry, component)) return true;
     if (before(ofKind, entry) && IsEntryOfKind(directory, entry, type, kind)) ofKind = entry;
     if (orAnyEntry && before(ofAnyKind, entry)) ofAnyKind = entry;
     return true;
   });
+  if (passed != nullptr) *passed = read;
   if (ofKind) return *ofKind;
   if (orAnyEntry && Exists(typedPath)) return typed;
   if (orAnyEntry && ofAnyKind) return *ofAnyKind;
@@ -111,7 +114,8 @@ std::string ResolveDirectory(std::string_view directoryPart, const LowLevelIo& i
   return directory;
 }
 
-ResolvedName ResolveName(std::string_view name, const LowLevelIo& io) {
+ResolvedName ResolveName(std::string_view name, const LowLevelIo& io,
+                         const EntryVisitor& alsoVisit) {
   ResolvedName resolved;
   resolved.directory = ResolveDirectory(DirectoryPart(name), io, &resolved.directoryExists);
   std::string_view leaf = LastComponent(name);
@@ -120,7 +124,8 @@ ResolvedName ResolveName(std::string_view name, const LowLevelIo& io) {
   // A file is wanted; failing that, any entry of that name (a directory, say), so that a file
   // differing only in case from a directory is refused rather than created beside it.
   bool found = false;
-  resolved.leaf = MatchComponent(resolved.directory, leaf, Kind::File, true, io, &found);
+  resolved.leaf = MatchComponent(resolved.directory, leaf, Kind::File, true, io, &found, alsoVisit,
+                                 &resolved.leafPassed);
   return resolved;
 }
 

@@ -18,12 +18,17 @@ struct ResolvedName {
   std::string directory;  // the directory holding the entry: "." for the current one
   std::string leaf;       // the last component as the directory spells it (or as typed)
   bool directoryExists = false;
+  bool leafPassed = false;  // the last component cost a pass over its directory
   std::string Path() const;
 };
 
+using EntryVisitor = std::function<void(std::string_view name, unsigned char type)>;
+
 // The last component is matched against ordinary files (then against any entry), the others
-// against directories.
-ResolvedName ResolveName(std::string_view name, const LowLevelIo& io);
+// against directories. When the last component costs a pass, alsoVisit (if given) sees every
+// entry of that pass, so that a caller with business in that directory needs no pass of its own.
+ResolvedName ResolveName(std::string_view name, const LowLevelIo& io,
+                         const EntryVisitor& alsoVisit = nullptr);
 
 // The directory a name's directory part denotes ("." when there is none); *exists false when a
 // component does not exist.

@@ -215,14 +215,21 @@ void TemporaryFile::MakeScratch() {
   name_.clear();
 }
 
+bool ShapedAsTemporary(std::string_view name, unsigned char type) {
+  return (type == DT_REG || type == DT_UNKNOWN) && IsTemporaryName(name);
+}
+
 void RemoveDeadTemporaries(int directory, const LowLevelIo& io) {
   DIR* entries = io.openDirectory(directory, ".");
   if (entries == nullptr) return;
   while (const dirent* entry = io.readDirectory(entries)) {
-    if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
-    if (IsTemporaryName(entry->d_name)) RemoveIfDead(directory, entry->d_name);
+    if (ShapedAsTemporary(entry->d_name, entry->d_type)) RemoveIfDead(directory, entry->d_name);
   }
   io.closeDirectory(entries);
+}
+
+void RemoveDeadTemporaries(int directory, const std::vector<std::string>& seen) {
+  for (const std::string& name : seen) RemoveIfDead(directory, name.c_str());
 }
 
 }  // namespace dosfs

@@ -40,9 +40,10 @@ const LookUp LookUps[] = {
      true, 0},
     {"ExistsByWildcard", [](FileService& f, const TempDir& d) { f.FileExists(d / "big/*.BIN"); }, 1,
      false, 0},
-    // One pass to look the name up, one to clear away dead runs' temporaries.
+    // The look-up's pass gathers the dead runs' temporaries too; a name spelled as it exists
+    // needs no look-up, and the temporaries get a pass of their own.
     {"SaveNew", [](FileService& f, const TempDir& d) { testing::Save(f, d / "big/NEW.BIN", "x"); },
-     2, true, 0},
+     1, true, 0},
     {"SaveOverExisting",
      [](FileService& f, const TempDir& d) { testing::Save(f, d / "big/f7.bin", "x"); }, 1, true, 0},
 };
