@@ -65,15 +65,21 @@ bool WriteAll(dosfs::FileService& files, const std::vector<Output>& outputs, std
 
 bool OutputsAreNew(dosfs::FileService& files, const std::vector<Output>& outputs,
                    const std::vector<std::string>& inputs, std::string* error) {
+  // Each name looked up once: a new output in a big directory costs a pass over it.
+  std::vector<std::optional<dosfs::FileIdentity>> inputFiles, outputFiles;
+  for (const std::string& in : inputs) inputFiles.push_back(files.Identify(in));
+  for (const Output& o : outputs) outputFiles.push_back(files.Identify(o.name));
+  const auto same = [](const std::optional<dosfs::FileIdentity>& a,
+                       const std::optional<dosfs::FileIdentity>& b) { return a && b && *a == *b; };
   for (size_t i = 0; i < outputs.size(); ++i) {
-    for (const std::string& in : inputs) {
-      if (outputs[i].name == in || files.SameFile(outputs[i].name, in)) {
+    for (size_t k = 0; k < inputs.size(); ++k) {
+      if (outputs[i].name == inputs[k] || same(outputFiles[i], inputFiles[k])) {
         *error = outputs[i].name + " is also an input; choose another name for the output";
         return false;
       }
     }
     for (size_t j = 0; j < i; ++j) {
-      if (outputs[i].name == outputs[j].name || files.SameFile(outputs[i].name, outputs[j].name)) {
+      if (outputs[i].name == outputs[j].name || same(outputFiles[i], outputFiles[j])) {
         *error = "the picture and the palette cannot both be written to " + outputs[i].name;
         return false;
       }
