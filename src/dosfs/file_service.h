@@ -64,6 +64,13 @@ inline bool NameIsTooLong(std::string_view name) {
   return false;
 }
 
+// Which file a name leads to, as the system tells files apart.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t node = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 class InputFile {
  public:
   virtual ~InputFile() = default;
@@ -93,14 +100,11 @@ class OutputFile {
   virtual bool CommitRevertibly() { return Commit(); }
   // After CommitRevertibly: the old content back under the name. False when it cannot be.
   virtual bool Revert() { return false; }
+  // The file whose name the commit gives new content, links followed: nothing for a new name,
+  // or when the service cannot tell. Lets a program that has created its outputs check them
+  // against its inputs without looking their names up again.
+  virtual std::optional<FileIdentity> Replaces() const { return std::nullopt; }
   virtual int LastError() const = 0;
-};
-
-// Which file a name leads to, as the system tells files apart.
-struct FileIdentity {
-  uint64_t device = 0;
-  uint64_t node = 0;
-  bool operator==(const FileIdentity&) const = default;
 };
 
 class FileService {

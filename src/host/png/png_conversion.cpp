@@ -92,8 +92,7 @@ ConversionReport PictureToPng(dosfs::FileService& files, const ConversionRequest
   }
   std::vector<std::string> inputs = {request.input};
   if (!request.palette.empty()) inputs.push_back(request.palette);
-  if (!OutputsAreNew(files, outputs, inputs, &report.error)) return report;
-  if (!WriteAll(files, outputs, &report.error)) return report;
+  if (!WriteAll(files, outputs, &report.error, &inputs)) return report;
   if (content->clipped)
     report.notes.push_back(request.input + " is larger than 161x161; like the editor, the PNG " +
                            "shows its top-left 161x161 pixels");
@@ -146,8 +145,7 @@ ConversionReport PngToPicture(dosfs::FileService& files, const ConversionRequest
   }
   std::vector<std::string> inputs = {request.input};
   if (!request.palette.empty()) inputs.push_back(request.palette);
-  if (!OutputsAreNew(files, outputs, inputs, &report.error)) return report;
-  if (!WriteAll(files, outputs, &report.error)) return report;
+  if (!WriteAll(files, outputs, &report.error, &inputs)) return report;
   report.ok = true;
   return report;
 }
