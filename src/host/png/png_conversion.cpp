@@ -19,8 +19,8 @@ namespace zorva {
 
 namespace {
 
-using conversion::Bytes, conversion::LargestPngFile, conversion::Output, conversion::OutputsAreNew,
-    conversion::ReadFile, conversion::WriteAll;
+using conversion::Bytes, conversion::LargestPngFile, conversion::Output, conversion::ReadFile,
+    conversion::WriteAll;
 
 constexpr char DefaultPaletteName[] = "DEFAULT.PAL";
 // The largest picture file a width and a height byte can describe; bytes past it are never
