@@ -1,5 +1,7 @@
 #include "converter/file_set.h"
 
+#include <optional>
+
 #include "dosfs/dos_names.h"
 
 namespace datinc {
@@ -9,8 +11,11 @@ FileSet FindInputFiles(dosfs::FileService& files, const std::string& inputName,
   FileSet set;
   set.directory = std::string(dosfs::DirectoryPart(inputName));
   bool wildcard = dosfs::HasWildcard(inputName);
+  // Looked up once: a new output among thousands of inputs would otherwise cost a pass over
+  // their directory for every one of them.
+  const std::optional<dosfs::FileIdentity> output = files.Identify(outputName);
   for (std::string& name : files.FindFiles(inputName)) {
-    if (files.SameFile(set.directory + name, outputName)) {
+    if (output && files.Identify(set.directory + name) == output) {
       if (wildcard) continue;
       set.problem = FileSet::Problem::SameAsOutput;
       return set;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,13 @@ inline bool NameIsTooLong(std::string_view name) {
   return false;
 }
 
+// Which file a name leads to, as the system tells files apart.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t node = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 class InputFile {
  public:
   virtual ~InputFile() = default;
@@ -92,6 +100,10 @@ class OutputFile {
   virtual bool CommitRevertibly() { return Commit(); }
   // After CommitRevertibly: the old content back under the name. False when it cannot be.
   virtual bool Revert() { return false; }
+  // The file whose name the commit gives new content, links followed: nothing for a new name,
+  // or when the service cannot tell. Lets a program that has created its outputs check them
+  // against its inputs without looking their names up again.
+  virtual std::optional<FileIdentity> Replaces() const { return std::nullopt; }
   virtual int LastError() const = 0;
 };
 
@@ -109,10 +121,19 @@ class FileService {
   virtual std::vector<std::string> FindFiles(std::string_view pattern) = 0;
   // True when FindFiles(pattern) finds anything.
   virtual bool FileExists(std::string_view pattern) = 0;
-  // True when both names lead to one existing file: the same name spelled two ways, or two
-  // links to one file. Lets a program refuse to write a file it is reading. A service that
-  // cannot tell (an in-memory one in a test) answers false.
-  virtual bool SameFile(std::string_view /*a*/, std::string_view /*b*/) { return false; }
+  // What an existing entry is, whatever name leads to it: equal for the same name spelled two
+  // ways and for two links to one file. Nothing when the name leads nowhere, or when the
+  // service cannot tell (an in-memory one in a test). A program that checks many names against
+  // one looks that one up once.
+  virtual std::optional<FileIdentity> Identify(std::string_view /*name*/) { return std::nullopt; }
+  // True when both names lead to one existing file. Lets a program refuse to write a file it is
+  // reading.
+  bool SameFile(std::string_view a, std::string_view b) {
+    const std::optional<FileIdentity> first = Identify(a);
+    if (!first) return false;
+    const std::optional<FileIdentity> second = Identify(b);
+    return second && *first == *second;
+  }
   // The size in bytes of an existing ordinary file, for a display of progress; -1 when it is
   // not known.
   virtual int64_t FileSize(std::string_view /*name*/) { return -1; }

@@ -12,7 +12,7 @@
 namespace dosfs {
 namespace {
 
-std::unique_ptr<OutputFile> Refused(int* error, int value) {
+std::nullptr_t Refused(int* error, int value) {
   if (error != nullptr) *error = value;
   return nullptr;
 }
@@ -37,9 +37,11 @@ std::optional<TemporaryFile> CreateScratch(int directory, UniqueFd* scratchDirec
   return TemporaryFile::Create(scratchDirectory->get(), 0600, TemporaryFile::Kind::Scratch, io);
 }
 
-std::unique_ptr<OutputFile> WriteInPlace(int directory, const std::string& leaf,
-                                         const struct stat& old, std::optional<TemporaryFile> temp,
-                                         const std::shared_ptr<const LowLevelIo>& io, int* error) {
+std::unique_ptr<InPlaceOutputFile> WriteInPlace(int directory, const std::string& leaf,
+                                                const struct stat& old,
+                                                std::optional<TemporaryFile> temp,
+                                                const std::shared_ptr<const LowLevelIo>& io,
+                                                int* error) {
   // Open for reading too where the user may, so that the old content can be kept.
   constexpr int Flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   UniqueFd target(::openat(directory, leaf.c_str(), O_RDWR | Flags));
@@ -73,7 +75,8 @@ bool KeepsGroup(const TemporaryFile& temp, const struct stat& old) {
 }  // namespace
 
 std::unique_ptr<OutputFile> CreateOutput(const std::string& path,
-                                         std::shared_ptr<const LowLevelIo> io, int* error) {
+                                         std::shared_ptr<const LowLevelIo> io, int* error,
+                                         const std::vector<std::string>* temporariesSeen) {
   if (path.size() > LongestName) return Refused(error, error::NameTooLong);
   const size_t slash = path.find_last_of('/');
   const std::string directoryPath = slash == std::string::npos ? "."
@@ -93,7 +96,10 @@ std::unique_ptr<OutputFile> CreateOutput(const std::string& path,
   if (replacing &&
       (!S_ISREG(old.st_mode) || ::faccessat(directory.get(), leaf.c_str(), W_OK, AT_EACCESS) != 0))
     return Refused(error, error::AccessDenied);
-  RemoveDeadTemporaries(directory.get());
+  if (temporariesSeen != nullptr)
+    RemoveDeadTemporaries(directory.get(), *temporariesSeen);
+  else
+    RemoveDeadTemporaries(directory.get(), *io);
 
   if (!replacing) {
     // Created as a plain create would make it (the umask, a default ACL): the finished file
@@ -116,10 +122,18 @@ std::unique_ptr<OutputFile> CreateOutput(const std::string& path,
       return Refused(error, DosErrorFor(Operation::Create, errno));
     inPlace = !temp || !KeepsGroup(*temp, old);
   }
-  if (inPlace) return WriteInPlace(directory.get(), leaf, old, std::move(temp), io, error);
+  const FileIdentity replaced{static_cast<uint64_t>(old.st_dev), static_cast<uint64_t>(old.st_ino)};
+  if (inPlace) {
+    std::unique_ptr<InPlaceOutputFile> file =
+        WriteInPlace(directory.get(), leaf, old, std::move(temp), io, error);
+    if (file) file->SetReplaces(replaced);
+    return file;
+  }
   if (error != nullptr) *error = error::None;
-  return std::make_unique<AtomicOutputFile>(std::move(directory), leaf, std::move(*temp),
-                                            old.st_mode & 07777, io);
+  auto file = std::make_unique<AtomicOutputFile>(std::move(directory), leaf, std::move(*temp),
+                                                 old.st_mode & 07777, io);
+  file->SetReplaces(replaced);
+  return file;
 }
 
 }  // namespace dosfs

@@ -6,12 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "dosfs/dos_names.h"
 #include "dosfs/wildcard.h"
 #include "host/files/create_output.h"
 #include "host/files/dos_errors.h"
 #include "host/files/name_resolver.h"
 #include "host/files/open_files.h"
+#include "host/files/temporary_file.h"
 
 namespace dosfs {
 namespace {
@@ -34,6 +38,22 @@ std::string FollowLink(const std::string& path) {
   return result;
 }
 
+// Calls found with each ordinary, visible file that the wildcard's last component matches, in
+// the directory's own order, until found returns false.
+void ForEachMatch(std::string_view pattern, const LowLevelIo& io,
+                  const std::function<bool(std::string_view name)>& found) {
+  bool exists = false;
+  const std::string directory = ResolveDirectory(DirectoryPart(pattern), io, &exists);
+  if (!exists) return;
+  const std::string_view leaf = LastComponent(pattern);
+  ScanDirectory(directory, io, [&](std::string_view entry, unsigned char type) {
+    if (entry.front() == '.' || !MatchesWildcard(leaf, entry) ||
+        !IsRegularEntry(directory, entry, type))
+      return true;
+    return found(entry);
+  });
+}
+
 }  // namespace
 
 std::unique_ptr<InputFile> DosFileService::OpenRead(std::string_view name, int* error) {
@@ -41,7 +61,7 @@ std::unique_ptr<InputFile> DosFileService::OpenRead(std::string_view name, int* 
     Fail(error, error::NameTooLong);
     return nullptr;
   }
-  ResolvedName resolved = ResolveName(name);
+  ResolvedName resolved = ResolveName(name, *io_);
   if (!resolved.directoryExists || resolved.leaf.empty()) {
     Fail(error, error::PathNotFound);
     return nullptr;
@@ -74,49 +94,61 @@ std::unique_ptr<OutputFile> DosFileService::Create(std::string_view name, int* e
     Fail(error, error::NameTooLong);
     return nullptr;
   }
-  ResolvedName resolved = ResolveName(name);
+  // A new name's look-up passes over the directory the file goes to: the dead runs'
+  // temporaries are gathered on the way.
+  std::vector<std::string> temporaries;
+  ResolvedName resolved = ResolveName(name, *io_, [&](std::string_view entry, unsigned char type) {
+    if (ShapedAsTemporary(entry, type)) temporaries.emplace_back(entry);
+  });
   if (!resolved.directoryExists || resolved.leaf.empty()) {
     Fail(error, error::PathNotFound);
     return nullptr;
   }
-  return CreateOutput(FollowLink(resolved.Path()), io_, error);
+  const std::string path = FollowLink(resolved.Path());
+  const bool passedThere = resolved.leafPassed && path == resolved.Path();
+  return CreateOutput(path, io_, error, passedThere ? &temporaries : nullptr);
 }
 
 std::vector<std::string> DosFileService::FindFiles(std::string_view pattern) {
   std::vector<std::string> found;
-  std::string_view leaf = LastComponent(pattern);
-  if (leaf.empty()) return found;
+  if (LastComponent(pattern).empty()) return found;
   if (!HasWildcard(pattern)) {
     // A plain name finds at most the one file that opening it would open, a dot file too:
     // only wildcards leave hidden files out.
-    ResolvedName resolved = ResolveName(pattern);
+    ResolvedName resolved = ResolveName(pattern, *io_);
     if (resolved.directoryExists && IsRegularFile(resolved.Path())) found.push_back(resolved.leaf);
     return found;
   }
-  bool exists = false;
-  std::string directory = ResolveDirectory(DirectoryPart(pattern), &exists);
-  if (!exists) return found;
-  for (std::string& entry : ListDirectory(directory)) {
-    if (entry.front() != '.' && MatchesWildcard(leaf, entry) &&
-        IsRegularFile(JoinPath(directory, entry)))
-      found.push_back(std::move(entry));
-  }
+  ForEachMatch(pattern, *io_, [&](std::string_view name) {
+    found.emplace_back(name);
+    return true;
+  });
+  // The one sort: what a wildcard finds comes in name order.
+  std::sort(found.begin(), found.end(), NameOrderLess);
   return found;
 }
 
-bool DosFileService::FileExists(std::string_view pattern) { return !FindFiles(pattern).empty(); }
+bool DosFileService::FileExists(std::string_view pattern) {
+  if (LastComponent(pattern).empty()) return false;
+  if (!HasWildcard(pattern)) return !FindFiles(pattern).empty();
+  bool found = false;
+  ForEachMatch(pattern, *io_, [&](std::string_view) {
+    found = true;
+    return false;  // one is enough, and no order is asked for
+  });
+  return found;
+}
 
 int64_t DosFileService::FileSize(std::string_view name) {
   struct stat st;
-  if (::stat(ResolveName(name).Path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  if (::stat(ResolveName(name, *io_).Path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
   return st.st_size;
 }
 
-bool DosFileService::SameFile(std::string_view a, std::string_view b) {
-  struct stat sa, sb;
-  return ::stat(ResolveName(a).Path().c_str(), &sa) == 0 &&
-         ::stat(ResolveName(b).Path().c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
+std::optional<FileIdentity> DosFileService::Identify(std::string_view name) {
+  struct stat st;
+  if (::stat(ResolveName(name, *io_).Path().c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
 }  // namespace dosfs

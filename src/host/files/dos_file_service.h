@@ -17,7 +17,7 @@ class DosFileService : public FileService {
   std::unique_ptr<OutputFile> Create(std::string_view name, int* error) override;
   std::vector<std::string> FindFiles(std::string_view pattern) override;
   bool FileExists(std::string_view pattern) override;
-  bool SameFile(std::string_view a, std::string_view b) override;
+  std::optional<FileIdentity> Identify(std::string_view name) override;
   int64_t FileSize(std::string_view name) override;
 
  private:

@@ -22,6 +22,15 @@ LowLevelIo SystemIo() {
   io.openUnnamed = [](int directory, unsigned mode) {
     return ::openat(directory, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, static_cast<mode_t>(mode));
   };
+  io.openDirectory = [](int directory, const char* path) -> DIR* {
+    const int fd = ::openat(directory, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    DIR* entries = ::fdopendir(fd);
+    if (entries == nullptr) ::close(fd);
+    return entries;
+  };
+  io.readDirectory = [](DIR* entries) { return ::readdir(entries); };
+  io.closeDirectory = [](DIR* entries) { return ::closedir(entries); };
   return io;
 }
 

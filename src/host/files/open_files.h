@@ -42,6 +42,8 @@ class AtomicOutputFile : public OutputFile {
   bool Commit() override;
   bool CommitRevertibly() override;
   bool Revert() override;
+  std::optional<FileIdentity> Replaces() const override { return replaces_; }
+  void SetReplaces(FileIdentity replaced) { replaces_ = replaced; }
   int LastError() const override { return error_; }
 
  private:
@@ -57,6 +59,7 @@ class AtomicOutputFile : public OutputFile {
   std::optional<unsigned> mode_;
   std::shared_ptr<const LowLevelIo> io_;
   State state_ = State::Open;
+  std::optional<FileIdentity> replaces_;
   int error_ = error::None;
   dev_t device_ = 0;  // the new file, known once it is prepared
   ino_t inode_ = 0;
@@ -82,6 +85,8 @@ class InPlaceOutputFile : public OutputFile {
   // The old content stays kept until the file is destroyed, so every commit can be reverted.
   bool Commit() override;
   bool Revert() override;
+  std::optional<FileIdentity> Replaces() const override { return replaces_; }
+  void SetReplaces(FileIdentity replaced) { replaces_ = replaced; }
   int LastError() const override { return error_; }
 
  private:
@@ -95,6 +100,7 @@ class InPlaceOutputFile : public OutputFile {
   ContentWriter writer_;
   std::shared_ptr<const LowLevelIo> io_;
   State state_ = State::Open;
+  std::optional<FileIdentity> replaces_;
   int error_ = error::None;
   std::optional<TemporaryFile> old_;  // the old content, when it could be read
   off_t oldSize_ = 0;

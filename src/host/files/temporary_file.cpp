@@ -215,19 +215,21 @@ void TemporaryFile::MakeScratch() {
   name_.clear();
 }
 
-void RemoveDeadTemporaries(int directory) {
-  const int fd = ::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  DIR* entries = ::fdopendir(fd);
-  if (entries == nullptr) {
-    ::close(fd);
-    return;
+bool ShapedAsTemporary(std::string_view name, unsigned char type) {
+  return (type == DT_REG || type == DT_UNKNOWN) && IsTemporaryName(name);
+}
+
+void RemoveDeadTemporaries(int directory, const LowLevelIo& io) {
+  DIR* entries = io.openDirectory(directory, ".");
+  if (entries == nullptr) return;
+  while (const dirent* entry = io.readDirectory(entries)) {
+    if (ShapedAsTemporary(entry->d_name, entry->d_type)) RemoveIfDead(directory, entry->d_name);
   }
-  while (const dirent* entry = ::readdir(entries)) {
-    if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
-    if (IsTemporaryName(entry->d_name)) RemoveIfDead(directory, entry->d_name);
-  }
-  ::closedir(entries);
+  io.closeDirectory(entries);
+}
+
+void RemoveDeadTemporaries(int directory, const std::vector<std::string>& seen) {
+  for (const std::string& name : seen) RemoveIfDead(directory, name.c_str());
 }
 
 }  // namespace dosfs

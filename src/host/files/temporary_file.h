@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/files/low_level_io.h"
 #include "host/files/unique_fd.h"
@@ -69,6 +70,11 @@ class TemporaryFile {
 // Removes the temporaries of dead runs from the directory: one pass over its entries that
 // looks closer only at names shaped as a temporary's, and removes those of this user that
 // nobody holds locked.
-void RemoveDeadTemporaries(int directory);
+void RemoveDeadTemporaries(int directory, const LowLevelIo& io);
+// The same for the temporary-shaped names a pass over that directory has already met (as
+// ShapedAsTemporary tells), without a pass of its own.
+void RemoveDeadTemporaries(int directory, const std::vector<std::string>& seen);
+// Whether a pass should keep this entry for the removal above.
+bool ShapedAsTemporary(std::string_view name, unsigned char type);
 
 }  // namespace dosfs

@@ -34,7 +34,40 @@ std::optional<Bytes> ReadFile(dosfs::FileService& files, const std::string& name
   return bytes;
 }
 
-bool WriteAll(dosfs::FileService& files, const std::vector<Output>& outputs, std::string* error) {
+namespace {
+
+bool Same(const std::optional<dosfs::FileIdentity>& a,
+          const std::optional<dosfs::FileIdentity>& b) {
+  return a && b && *a == *b;
+}
+
+// OutputsAreNew's refusals, made from each output's name and the file it replaces.
+bool RefusedAsInput(dosfs::FileService& files, const std::vector<Output>& outputs,
+                    const std::vector<std::optional<dosfs::FileIdentity>>& outputFiles,
+                    const std::vector<std::string>& inputs, std::string* error) {
+  std::vector<std::optional<dosfs::FileIdentity>> inputFiles;
+  for (const std::string& in : inputs) inputFiles.push_back(files.Identify(in));
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    for (size_t k = 0; k < inputs.size(); ++k) {
+      if (outputs[i].name == inputs[k] || Same(outputFiles[i], inputFiles[k])) {
+        *error = outputs[i].name + " is also an input; choose another name for the output";
+        return true;
+      }
+    }
+    for (size_t j = 0; j < i; ++j) {
+      if (outputs[i].name == outputs[j].name || Same(outputFiles[i], outputFiles[j])) {
+        *error = "the picture and the palette cannot both be written to " + outputs[i].name;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool WriteAll(dosfs::FileService& files, const std::vector<Output>& outputs, std::string* error,
+              const std::vector<std::string>* inputs) {
   std::vector<std::unique_ptr<dosfs::OutputFile>> created;
   for (const Output& o : outputs) {
     int code = dosfs::error::None;
@@ -43,6 +76,12 @@ bool WriteAll(dosfs::FileService& files, const std::vector<Output>& outputs, std
       *error = "cannot write " + o.name + ": " + dosfs::ErrorMeaning(code);
       return false;
     }
+  }
+  if (inputs != nullptr) {
+    std::vector<std::optional<dosfs::FileIdentity>> replaced;
+    for (const auto& file : created) replaced.push_back(file->Replaces());
+    // Dropped uncommitted, the outputs change nothing.
+    if (RefusedAsInput(files, outputs, replaced, *inputs, error)) return false;
   }
   std::vector<dosfs::OutputFile*> set;
   for (size_t i = 0; i < outputs.size(); ++i) {
@@ -65,21 +104,9 @@ bool WriteAll(dosfs::FileService& files, const std::vector<Output>& outputs, std
 
 bool OutputsAreNew(dosfs::FileService& files, const std::vector<Output>& outputs,
                    const std::vector<std::string>& inputs, std::string* error) {
-  for (size_t i = 0; i < outputs.size(); ++i) {
-    for (const std::string& in : inputs) {
-      if (outputs[i].name == in || files.SameFile(outputs[i].name, in)) {
-        *error = outputs[i].name + " is also an input; choose another name for the output";
-        return false;
-      }
-    }
-    for (size_t j = 0; j < i; ++j) {
-      if (outputs[i].name == outputs[j].name || files.SameFile(outputs[i].name, outputs[j].name)) {
-        *error = "the picture and the palette cannot both be written to " + outputs[i].name;
-        return false;
-      }
-    }
-  }
-  return true;
+  std::vector<std::optional<dosfs::FileIdentity>> outputFiles;
+  for (const Output& o : outputs) outputFiles.push_back(files.Identify(o.name));
+  return !RefusedAsInput(files, outputs, outputFiles, inputs, error);
 }
 
 }  // namespace zorva::conversion

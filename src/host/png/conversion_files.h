@@ -37,7 +37,10 @@ struct Output {
   std::vector<uint8_t> content;
 };
 
-bool WriteAll(dosfs::FileService& files, const std::vector<Output>& outputs, std::string* error);
+// With inputs, refuses as OutputsAreNew does once all are created, from the files the outputs
+// would replace, so that a new output in a big directory is looked up once, not twice.
+bool WriteAll(dosfs::FileService& files, const std::vector<Output>& outputs, std::string* error,
+              const std::vector<std::string>* inputs = nullptr);
 
 // Refuses to write over an input: the conversion would destroy what it reads. Two outputs
 // that are one file are refused too, as a picture and its palette.

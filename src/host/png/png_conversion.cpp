@@ -20,8 +20,8 @@ namespace zorva {
 
 namespace {
 
-using conversion::Bytes, conversion::LargestPngFile, conversion::Output, conversion::OutputsAreNew,
-    conversion::ReadFile, conversion::WriteAll;
+using conversion::Bytes, conversion::LargestPngFile, conversion::Output, conversion::ReadFile,
+    conversion::WriteAll;
 
 constexpr char DefaultPaletteName[] = "DEFAULT.PAL";
 // The largest picture file a width and a height byte can describe; bytes past it are never
@@ -94,8 +94,7 @@ ConversionReport PictureToPng(dosfs::FileService& files, const ConversionRequest
   }
   std::vector<std::string> inputs = {request.input};
   if (!request.palette.empty()) inputs.push_back(request.palette);
-  if (!OutputsAreNew(files, outputs, inputs, &report.error)) return report;
-  if (!WriteAll(files, outputs, &report.error)) return report;
+  if (!WriteAll(files, outputs, &report.error, &inputs)) return report;
   if (content->clipped)
     report.notes.push_back(request.input + " is larger than 161x161; like the editor, the PNG " +
                            "shows its top-left 161x161 pixels");
@@ -148,8 +147,7 @@ ConversionReport PngToPicture(dosfs::FileService& files, const ConversionRequest
   }
   std::vector<std::string> inputs = {request.input};
   if (!request.palette.empty()) inputs.push_back(request.palette);
-  if (!OutputsAreNew(files, outputs, inputs, &report.error)) return report;
-  if (!WriteAll(files, outputs, &report.error)) return report;
+  if (!WriteAll(files, outputs, &report.error, &inputs)) return report;
   report.ok = true;
   return report;
 }
