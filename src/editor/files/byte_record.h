@@ -2,6 +2,7 @@
 // appends, and a reader that refuses to read past the end instead of trusting a length.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -20,7 +21,11 @@ class ByteWriter {
   void I16(int16_t v) { Unsigned(static_cast<uint16_t>(v), 2); }
   void U32(uint32_t v) { Unsigned(v, 4); }
   void I64(int64_t v) { Unsigned(static_cast<uint64_t>(v), 8); }
-  void Raw(std::span<const uint8_t> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
+  void Raw(std::span<const uint8_t> data) {
+    const size_t at = bytes_.size();
+    bytes_.resize(at + data.size());
+    std::copy(data.begin(), data.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at));
+  }
   // A length, then the bytes.
   void Text(std::string_view text);
 
