@@ -3,7 +3,6 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -53,7 +52,7 @@ void MakeFiles(const TempDir& dir) {
   dir.Put("gfx/ball.spr", "ball");
   dir.Put("gfx/Logo.SPR", "logo");
   dir.Put("gfx/.hidden.spr", "hidden");
-  ::link((dir / "A.BIN").c_str(), (dir / "hard.bin").c_str());
+  std::filesystem::create_hard_link(dir.path() / "A.BIN", dir.path() / "hard.bin");
   std::filesystem::create_symlink("A.BIN", dir.path() / "soft.lnk");
 }
 
