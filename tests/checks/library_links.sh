@@ -48,19 +48,6 @@ reachable() {
   reach_of[$1]=" ${!seen[*]} "
 }
 
-# normal PATH: sets $normal to PATH without "." and "dir/.." parts.
-normal() {
-  local part parts=() IFS=/
-  for part in $1; do
-    case $part in
-      . | "") ;;
-      ..) ((${#parts[@]})) && unset 'parts[${#parts[@]}-1]' ;;
-      *) parts+=("$part") ;;
-    esac
-  done
-  normal="${parts[*]}"
-}
-
 files=0 includes=0
 while IFS= read -r -d '' file; do
   owner "$file"
@@ -71,14 +58,15 @@ while IFS= read -r -d '' file; do
   while IFS= read -r line; do
     [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
     header=${BASH_REMATCH[1]}
+    [[ $header != *../* ]] ||
+      { echo "FAIL: $file includes $header: name it by its path below src or tests"; status=1; continue; }
     # As the compiler looks: beside the file first, then below src and tests.
     found=""
     for path in "${file%/*}/$header" "src/$header" "tests/$header"; do
       [ -f "$path" ] && { found=$path; break; }
     done
     [ -n "$found" ] || continue
-    normal "$found"
-    owner "$normal"
+    owner "$found"
     [ -n "$owned" ] && [ -n "${is_library[$owned]:-}" ] || continue
     includes=$((includes + 1))
     [[ ${reach_of[$self]} == *" $owned "* ]] ||

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <map>
 
-#include "converter/include_reader.h"
 #include "converter/run_datinc.h"
 #include "support/case_label.h"
+#include "support/include_reader.h"
 #include "support/temp_dir.h"
 
 namespace datinc {
