@@ -2,19 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
-namespace zorva {
-void PrintTo(const KeyPair& k, std::ostream* os) {
-  char text[16];
-  std::snprintf(text, sizeof text, "(%02Xh, %02Xh)", k.ch, k.scan);
-  *os << text;
-}
-}  // namespace zorva
+#include "support/print_key_pair.h"
 
 namespace bioskeys {
 namespace {

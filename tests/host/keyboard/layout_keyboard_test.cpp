@@ -3,14 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <vector>
 
 #include "host/keyboard/x_keysyms.h"
-
-namespace zorva {
-void PrintTo(const KeyPair& k, std::ostream* os);  // bios_keyboard_test.cpp
-}  // namespace zorva
+#include "support/print_key_pair.h"
 
 namespace bioskeys {
 namespace {

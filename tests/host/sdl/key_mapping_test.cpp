@@ -2,22 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
-#include <ostream>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "host/sdl/scancode_table.h"
-
-namespace zorva {
-void PrintTo(const KeyPair& k, std::ostream* os) {
-  char text[16];
-  std::snprintf(text, sizeof text, "(%02Xh, %02Xh)", k.ch, k.scan);
-  *os << text;
-}
-}  // namespace zorva
+#include "support/print_key_pair.h"
 
 namespace zorva::sdl {
 namespace {
