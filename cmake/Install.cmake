@@ -1,7 +1,7 @@
 # What `cmake --install` puts on a system: the two programs, a manual page for each, the
 # user's manual README.TXT, a desktop entry and the icon. The icon is a picture drawn with zorva
-# (data/icon), turned into a PNG by the zorva just built; the manual pages are compressed as
-# Debian installs them.
+# (data/icon), turned into a PNG by the zorva just built; the manual pages get the project
+# version in their heading and are compressed as Debian installs them.
 include(GNUInstallDirs)
 
 set(ZORVA_ICON_PNG ${CMAKE_BINARY_DIR}/data/zorva.png)
@@ -17,12 +17,13 @@ add_custom_target(zorva_icon ALL DEPENDS ${ZORVA_ICON_PNG})
 
 set(manuals)
 foreach(page zorva.1 datinc.1)
-  set(packed ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  set(page_file ${CMAKE_BINARY_DIR}/man/${page})
+  set(packed ${page_file}.gz)
+  configure_file(${CMAKE_SOURCE_DIR}/docs/man/${page} ${page_file} @ONLY)
   add_custom_command(
     OUTPUT ${packed}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND sh -c "gzip -9 -n -c \"$0\" > \"$1\"" ${CMAKE_SOURCE_DIR}/docs/man/${page} ${packed}
-    DEPENDS ${CMAKE_SOURCE_DIR}/docs/man/${page}
+    COMMAND sh -c "gzip -9 -n -c \"$0\" > \"$1\"" ${page_file} ${packed}
+    DEPENDS ${page_file}
     VERBATIM)
   list(APPEND manuals ${packed})
 endforeach()
