@@ -36,7 +36,7 @@ std::map<std::string, std::string> Snapshot(const TempDir& dir) {
 }
 
 // The procedure names of an include file, or "<invalid>" when it is not the writer's form.
-std::vector<std::string> ProcedureNames(const std::string& text) {
+std::vector<std::string> NamesInInclude(const std::string& text) {
   std::optional<std::vector<IncludeProcedure>> procedures = ReadInclude(text);
   if (!procedures) return {"<invalid>"};
   std::vector<std::string> names;
@@ -82,7 +82,7 @@ TEST_P(DatincCommand, PrintsExitsAndWritesAsExpected) {
   std::map<std::string, std::string> after = Snapshot(dir);
   if (!c.written.empty()) {
     ASSERT_TRUE(after.count(c.written)) << c.written << " not written";
-    EXPECT_EQ(ProcedureNames(after[c.written]), c.procedures) << after[c.written];
+    EXPECT_EQ(NamesInInclude(after[c.written]), c.procedures) << after[c.written];
     // The written file's other hard links are that file: they show the new content too.
     for (const auto& [name, content] : Snapshot(dir)) {
       std::error_code e;
@@ -175,10 +175,10 @@ TEST(DatincOptions, DoubleDashEndsThem) {
   testing::RunResult run = RunDatinc(dir.path().string(), {"--", "--help"});
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(ProcedureNames(dir.Get("--HELP.INC")), std::vector<std::string>{"_help"});
+  EXPECT_EQ(NamesInInclude(dir.Get("--HELP.INC")), std::vector<std::string>{"_help"});
   run = RunDatinc(dir.path().string(), {"--", "--version", "--"});
   EXPECT_EQ(run.exit_code, 0) << run.out;
-  EXPECT_EQ(ProcedureNames(dir.Get("--")), std::vector<std::string>{"_version"});
+  EXPECT_EQ(NamesInInclude(dir.Get("--")), std::vector<std::string>{"_version"});
   // Options still count before it; after it nothing is one.
   EXPECT_EQ(RunDatinc(dir.path().string(), {"--version", "--"}).out.rfind("datinc ", 0), 0u);
   run = RunDatinc(dir.path().string(), {"--"});
@@ -195,7 +195,7 @@ TEST(DatincOutput, ProcedureNamesAreDistinctPascalIdentifiers) {
     dir.Put(name, "x");
   ASSERT_EQ(RunDatinc(dir.path().string(), {"*", "ALL.INC"}).exit_code, 0);
   const std::string text = dir.Get("ALL.INC");
-  EXPECT_EQ(ProcedureNames(text),
+  EXPECT_EQ(NamesInInclude(text),
             (std::vector<std::string>{"_2ndbin", "ball_1spr", "BALLSPR", "ballspr_2", "b_llbin",
                                       "END_", "evil_begin_end_bin", "line_feedbin", "ok_namebin"}));
   // Every line ends in CR LF: a line feed of a name never reaches the text.
