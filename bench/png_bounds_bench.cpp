@@ -12,11 +12,11 @@
 #include <random>
 #include <vector>
 
-#include "../tests/host/png/png_maker.h"
 #include "host/png/picture_image.h"
 #include "host/png/png_decoder.h"
 #include "host/png/png_writer.h"
 #include "side_by_side.h"
+#include "support/png_maker.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 # What `cmake --install` puts on a system: the two programs, a manual page for each, the
-# user's manual README.TXT, the copyright and changelog files, a desktop entry, its AppStream metadata and the icon in the hicolor
-# theme's sizes. The icons are pictures drawn with zorva (data/icon): 16, 24, 32 and 48 pixels
-# each drawn for its size and turned into a PNG by the zorva just built; 64, 128 and 256 the
-# 32-pixel picture with each pixel a 2, 4 or 8 pixel square, so they stay sharp. The manual
-# pages are compressed as Debian installs them.
+# user's manual README.TXT, the copyright and changelog files, a desktop entry, its AppStream
+# metadata and the icon in the hicolor theme's sizes. The icons are pictures drawn with zorva
+# (data/icon): 16, 24, 32 and 48 pixels each drawn for its size and turned into a PNG by the
+# zorva just built; 64, 128 and 256 the 32-pixel picture with each pixel a 2, 4 or 8 pixel
+# square, so they stay sharp. The manual pages get the project version in their heading and are
+# compressed as Debian installs them.
 include(GNUInstallDirs)
 
 set(icon_dir ${CMAKE_SOURCE_DIR}/data/icon)
@@ -38,12 +39,13 @@ add_custom_target(zorva_icon ALL DEPENDS ${ZORVA_ICON_PNGS})
 
 set(manuals)
 foreach(page zorva.1 datinc.1)
-  set(packed ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  set(page_file ${CMAKE_BINARY_DIR}/man/${page})
+  set(packed ${page_file}.gz)
+  configure_file(${CMAKE_SOURCE_DIR}/docs/man/${page} ${page_file} @ONLY)
   add_custom_command(
     OUTPUT ${packed}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND sh -c "gzip -9 -n -c \"$0\" > \"$1\"" ${CMAKE_SOURCE_DIR}/docs/man/${page} ${packed}
-    DEPENDS ${CMAKE_SOURCE_DIR}/docs/man/${page}
+    COMMAND sh -c "gzip -9 -n -c \"$0\" > \"$1\"" ${page_file} ${packed}
+    DEPENDS ${page_file}
     VERBATIM)
   list(APPEND manuals ${packed})
 endforeach()

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "converter/include_reader.h"
 #include "converter/include_writer.h"
 #include "identifiers/pascal_identifier.h"
+#include "support/include_reader.h"
 
 namespace {
 

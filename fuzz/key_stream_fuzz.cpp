@@ -13,13 +13,13 @@
 #include <functional>
 #include <memory>
 
-#include "../tests/support/memory_files.h"
-#include "../tests/support/test_host.h"
 #include "editor/core/editor.h"
 #include "editor/session/command_line.h"
 #include "editor/session/editor_loop.h"
 #include "editor/session/startup.h"
 #include "fuzz_check.h"
+#include "support/memory_files.h"
+#include "support/test_host.h"
 
 using fuzz::Check;
 using zorva::testing::MemoryFiles;

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "../tests/support/memory_files.h"
-#include "../tests/support/test_host.h"
 #include "editor/core/editor.h"
 #include "editor/files/palette_file.h"
 #include "fuzz_check.h"
 #include "palette_files/palette_reading.h"
+#include "support/memory_files.h"
+#include "support/test_host.h"
 
 using fuzz::Check;
 

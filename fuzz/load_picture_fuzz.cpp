@@ -9,12 +9,12 @@
 #include <memory>
 #include <span>
 
-#include "../tests/support/memory_files.h"
-#include "../tests/support/test_host.h"
 #include "editor/core/editor.h"
 #include "editor/files/foreign_formats.h"
 #include "editor/files/picture_file.h"
 #include "fuzz_check.h"
+#include "support/memory_files.h"
+#include "support/test_host.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <span>
 
-#include "../tests/support/memory_files.h"
 #include "editor/palette/cube_palette.h"
 #include "fuzz_check.h"
 #include "host/png/colour_match.h"
@@ -13,6 +12,7 @@
 #include "host/png/png_conversion.h"
 #include "host/png/png_decoder.h"
 #include "host/png/png_writer.h"
+#include "support/memory_files.h"
 
 using fuzz::Check;
 using namespace zorva;

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "../tests/support/memory_files.h"
-#include "../tests/support/test_host.h"
 #include "editor/core/editor.h"
 #include "editor/device/scan_codes.h"
 #include "editor/files/byte_record.h"
@@ -17,6 +15,8 @@
 #include "editor/session/editor_loop.h"
 #include "editor/session/startup.h"
 #include "fuzz_check.h"
+#include "support/memory_files.h"
+#include "support/test_host.h"
 
 using fuzz::Check;
 using zorva::testing::MemoryFiles;

@@ -9,6 +9,7 @@
 
 #include "converter/converter.h"
 #include "converter/progress.h"
+#include "editor/version.h"
 #include "host/files/dos_file_service.h"
 
 namespace {
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   dosfs::DosFileService files;
   datinc::Progress progress(std::cerr, StandardError(), Seconds);
-  int code = datinc::RunConverter(args, files, std::cout, ZORVA_VERSION, &progress);
+  int code = datinc::RunConverter(args, files, std::cout, zorva::ZorvaVersion, &progress);
   std::cout.flush();
   return code;
 }

@@ -13,6 +13,7 @@
 #include "editor/session/command_line.h"
 #include "editor/session/editor_loop.h"
 #include "editor/session/startup.h"
+#include "editor/version.h"
 #include "host/files/dos_file_service.h"
 #include "host/png/png_image_formats.h"
 #include "host/png/png_writer.h"
@@ -225,7 +226,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.version) {
-    std::printf("zorva %s\n", ZORVA_VERSION);
+    std::printf("zorva %.*s\n", static_cast<int>(ZorvaVersion.size()), ZorvaVersion.data());
     return 0;
   }
   if (options.conversion != Conversion::None && !options.help) return RunConversion(options);

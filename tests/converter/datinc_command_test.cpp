@@ -3,15 +3,14 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <map>
 
-#include "converter/include_reader.h"
 #include "converter/run_datinc.h"
 #include "support/case_label.h"
+#include "support/include_reader.h"
 #include "support/temp_dir.h"
 
 namespace datinc {
@@ -37,7 +36,7 @@ std::map<std::string, std::string> Snapshot(const TempDir& dir) {
 }
 
 // The procedure names of an include file, or "<invalid>" when it is not the writer's form.
-std::vector<std::string> ProcedureNames(const std::string& text) {
+std::vector<std::string> NamesInInclude(const std::string& text) {
   std::optional<std::vector<IncludeProcedure>> procedures = ReadInclude(text);
   if (!procedures) return {"<invalid>"};
   std::vector<std::string> names;
@@ -53,7 +52,7 @@ void MakeFiles(const TempDir& dir) {
   dir.Put("gfx/ball.spr", "ball");
   dir.Put("gfx/Logo.SPR", "logo");
   dir.Put("gfx/.hidden.spr", "hidden");
-  ::link((dir / "A.BIN").c_str(), (dir / "hard.bin").c_str());
+  std::filesystem::create_hard_link(dir.path() / "A.BIN", dir.path() / "hard.bin");
   std::filesystem::create_symlink("A.BIN", dir.path() / "soft.lnk");
 }
 
@@ -83,7 +82,7 @@ TEST_P(DatincCommand, PrintsExitsAndWritesAsExpected) {
   std::map<std::string, std::string> after = Snapshot(dir);
   if (!c.written.empty()) {
     ASSERT_TRUE(after.count(c.written)) << c.written << " not written";
-    EXPECT_EQ(ProcedureNames(after[c.written]), c.procedures) << after[c.written];
+    EXPECT_EQ(NamesInInclude(after[c.written]), c.procedures) << after[c.written];
     // The written file's other hard links are that file: they show the new content too.
     for (const auto& [name, content] : Snapshot(dir)) {
       std::error_code e;
@@ -182,10 +181,10 @@ TEST(DatincOptions, DoubleDashEndsThem) {
   testing::RunResult run = RunDatinc(dir.path().string(), {"--", "--help"});
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(ProcedureNames(dir.Get("--HELP.INC")), std::vector<std::string>{"_help"});
+  EXPECT_EQ(NamesInInclude(dir.Get("--HELP.INC")), std::vector<std::string>{"_help"});
   run = RunDatinc(dir.path().string(), {"--", "--version", "--"});
   EXPECT_EQ(run.exit_code, 0) << run.out;
-  EXPECT_EQ(ProcedureNames(dir.Get("--")), std::vector<std::string>{"_version"});
+  EXPECT_EQ(NamesInInclude(dir.Get("--")), std::vector<std::string>{"_version"});
   // Options still count before it; after it nothing is one.
   EXPECT_EQ(RunDatinc(dir.path().string(), {"--version", "--"}).out.rfind("datinc ", 0), 0u);
   run = RunDatinc(dir.path().string(), {"--"});
@@ -202,7 +201,7 @@ TEST(DatincOutput, ProcedureNamesAreDistinctPascalIdentifiers) {
     dir.Put(name, "x");
   ASSERT_EQ(RunDatinc(dir.path().string(), {"*", "ALL.INC"}).exit_code, 0);
   const std::string text = dir.Get("ALL.INC");
-  EXPECT_EQ(ProcedureNames(text),
+  EXPECT_EQ(NamesInInclude(text),
             (std::vector<std::string>{"_2ndbin", "ball_1spr", "BALLSPR", "ballspr_2", "b_llbin",
                                       "END_", "evil_begin_end_bin", "line_feedbin", "ok_namebin"}));
   // Every line ends in CR LF: a line feed of a name never reaches the text.

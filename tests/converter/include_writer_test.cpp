@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <random>
 
-#include "converter/include_reader.h"
 #include "converter/memory_streams.h"
 #include "support/case_label.h"
+#include "support/include_reader.h"
 
 namespace datinc {
 namespace {

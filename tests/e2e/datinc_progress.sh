@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # datinc's progress line on a real terminal (script gives it one): shown once a run takes more
 # than a second, cleared at the end, and never anywhere but on a terminal's standard error.
-# strace makes each read of the input slow, so a small input takes seconds.
+# strace makes each read of the input slow, so a small input takes seconds; only the input's
+# (-P): the loader's reads, and a sanitizer's at start, would add seconds for nothing.
 source "$(dirname "$0")/lib.bash"
 build=$(realpath -m "$1")
 program datinc "$build"
@@ -13,7 +14,7 @@ head -c 1500000 /dev/urandom >big.bin  # six reads of 256 KiB
 "$datinc" big.bin reference.inc || fail "datinc failed off a terminal"
 # (LeakSanitizer, in a sanitizer build, cannot work under a tracer.)
 slow=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-  strace -f -o /dev/null -e trace=read -e inject=read:delay_enter=300000 "$datinc")
+  strace -f -o /dev/null -P "$work/big.bin" -e trace=read -e inject=read:delay_enter=300000 "$datinc")
 # A terminal is given to datinc alone; what it showed goes to FILE, without the lines script
 # puts around it and the line end script adds after it.
 on_terminal() {  # on_terminal FILE command...

@@ -52,7 +52,7 @@ std::vector<Rgb> GreysOfDigits() {
   return colours;
 }
 
-std::vector<ParseCase> Cases() {
+std::vector<ParseCase> ParseCases() {
   std::vector<ParseCase> cases = {
       {"GimpWithNameColumnsAndComments", "x.gpl",
        Bytes("GIMP Palette\nName: Sunset\nColumns: 16\n#\n# made by hand\n  0   0   0\tBlack\n"
@@ -110,7 +110,7 @@ TEST_P(ParsePaletteCases, ReadsTheFormatAndEveryColour) {
   EXPECT_EQ(parse.palette->colours, c.colours);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ParsePaletteCases, ::testing::ValuesIn(Cases()), CaseLabel());
+INSTANTIATE_TEST_SUITE_P(Files, ParsePaletteCases, ::testing::ValuesIn(ParseCases()), CaseLabel());
 
 // 8-bit values come down as the PNG conversions bring them (the nearest 6-bit value the window
 // shows); the raw file's bytes stay as read, above 63 too.

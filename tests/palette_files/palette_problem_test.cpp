@@ -33,7 +33,7 @@ const std::string NotAGimpColour =
     " is not a colour: red, green and blue from 0 to 255, then a name if any";
 const std::string NotAJascColour = " is not a colour: red, green and blue from 0 to 255";
 
-std::vector<ProblemCase> Cases() {
+std::vector<ProblemCase> ProblemCases() {
   return {
       {"GimpComponentAbove255", "x.gpl", Bytes("GIMP Palette\n0 0 0\n0 256 0\n"),
        "is a GIMP palette whose line 3" + NotAGimpColour},
@@ -88,7 +88,7 @@ TEST_P(PaletteProblems, SayWhatIsWrong) {
   EXPECT_EQ(parse.problem, c.problem);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PaletteProblems, ::testing::ValuesIn(Cases()), CaseLabel());
+INSTANTIATE_TEST_SUITE_P(Files, PaletteProblems, ::testing::ValuesIn(ProblemCases()), CaseLabel());
 
 }  // namespace
 }  // namespace zorva::testing

@@ -2,6 +2,7 @@
 // appends, and a reader that refuses to read past the end instead of trusting a length.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -10,8 +10,6 @@
 namespace zorva::testing {
 namespace {
 
-constexpr uint8_t Shift = shift_flag::LeftShift;
-
 class BlockTest : public EditorTest {
  protected:
   void SetUp() override {
@@ -29,12 +27,12 @@ class BlockTest : public EditorTest {
     RunTurns();
   }
   void CopyTo(int x, int y) {
-    Key('C', scan::C, Shift);
+    Key('C', scan::C, shift_flag::LeftShift);
     RunTurns();
     CursorTo(x, y);
   }
   void Paste() {
-    Key('V', scan::V, Shift);
+    Key('V', scan::V, shift_flag::LeftShift);
     RunTurns();
   }
 };

@@ -26,7 +26,7 @@ struct Key3 {
   uint8_t ch, scan, flags = 0;
 };
 
-struct Case {
+struct KeyCase {
   const char* what;
   std::vector<Key3> before;  // keys that prepare, such as a mode
   std::vector<Key3> keys;
@@ -35,9 +35,9 @@ struct Case {
   bool square = false;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
 
-class CommandKeysTest : public EditorTest, public ::testing::WithParamInterface<Case> {
+class CommandKeysTest : public EditorTest, public ::testing::WithParamInterface<KeyCase> {
  protected:
   void SetUp() override { Start(); }
   void Type(const std::vector<Key3>& keys) {
@@ -56,7 +56,7 @@ class CommandKeysTest : public EditorTest, public ::testing::WithParamInterface<
 };
 
 TEST_P(CommandKeysTest, SnapshotUndoAndRedraw) {
-  const Case& c = GetParam();
+  const KeyCase& c = GetParam();
   if (c.square) e().ImageWidth = e().ImageHeight = 24;
   // Small squares of colour, so a fill changes a few cells and mirrors change columns.
   for (int y = 0; y < MaxSide; ++y)
@@ -102,7 +102,7 @@ std::vector<Key3> Answer(uint8_t key, const char* number) {
   return keys;
 }
 
-const Case Cases[] = {
+const KeyCase Cases[] = {
     {"fill", {}, {{'f', scan::F}}, true, Redrawn::Screen},
     {"block copy", {}, {{'C', scan::C, Shift}}, true, Redrawn::Nothing},
     {"paste", {}, {{'V', scan::V, Shift}}, false, Redrawn::Screen},
@@ -132,7 +132,7 @@ const Case Cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, CommandKeysTest, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<Case>& test) {
+                         [](const ::testing::TestParamInfo<KeyCase>& test) {
                            std::string name;
                            for (const char* p = test.param.what; *p; ++p)
                              if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;

@@ -9,8 +9,6 @@
 namespace zorva::testing {
 namespace {
 
-constexpr int Last = MaxSide - 1;
-
 class MovePictureTest : public EditorTest {
  protected:
   void SetUp() override {
@@ -38,7 +36,8 @@ TEST_F(MovePictureTest, TheWholeBufferMovesAndTheEdgeLineIsDoubled) {
     Picture expected;
     for (int y = 0; y < MaxSide; ++y)
       for (int x = 0; x < MaxSide; ++x)
-        expected.at(x, y) = before.at(std::clamp(x + c.dx, 0, Last), std::clamp(y + c.dy, 0, Last));
+        expected.at(x, y) =
+            before.at(std::clamp(x + c.dx, 0, MaxSide - 1), std::clamp(y + c.dy, 0, MaxSide - 1));
     EXPECT_EQ(P(), expected) << "key " << int(c.key);
     EXPECT_EQ(e().UndoImage, undo) << "no snapshot";
     for (int x = 0; x < e().ImageWidth; ++x)

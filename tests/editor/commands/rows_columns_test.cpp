@@ -11,8 +11,6 @@
 namespace zorva::testing {
 namespace {
 
-constexpr int Last = MaxSide - 1;
-
 class RowsColumnsTest : public EditorTest {
  protected:
   void SetUp() override {
@@ -59,7 +57,7 @@ TEST_F(RowsColumnsTest, InsertAndDeleteOverTheWholeBuffer) {
        3,
        5,
        [](int x, int y) {
-         return std::pair{x, y >= 5 && y < Last ? y + 1 : y};
+         return std::pair{x, y >= 5 && y < MaxSide - 1 ? y + 1 : y};
        }},
       {"insert row 5",
        scan::Ins,
@@ -75,7 +73,7 @@ TEST_F(RowsColumnsTest, InsertAndDeleteOverTheWholeBuffer) {
        0,
        2,
        [](int x, int y) {
-         return std::pair{x < Last ? x + 1 : x, y};
+         return std::pair{x < MaxSide - 1 ? x + 1 : x, y};
        }},
       {"insert column 7",
        scan::Ins,
@@ -89,7 +87,7 @@ TEST_F(RowsColumnsTest, InsertAndDeleteOverTheWholeBuffer) {
        scan::Del,
        {'h', scan::H},
        0,
-       Last,
+       MaxSide - 1,
        [](int x, int y) {
          return std::pair{x, y};
        }},

@@ -14,7 +14,7 @@
 #include "host/png/png_conversion.h"
 #include "host/png/png_decoder.h"
 #include "host/png/png_image_formats.h"
-#include "host/png/png_maker.h"
+#include "support/png_maker.h"
 
 namespace zorva::testing {
 namespace {

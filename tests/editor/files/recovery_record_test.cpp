@@ -64,18 +64,18 @@ struct EditorRun {
   }
 };
 
-struct Case {
+struct RecordCase {
   const char* what;
   std::vector<Key3> before;  // typed before the run is cut off
   std::vector<Key3> after;   // typed after
 };
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.what; }
 
 constexpr uint8_t Shift = shift_flag::LeftShift;
 const Key3 Right{0, scan::Right}, Down{0, scan::Down}, Mark{0, scan::F5};
 
 // clang-format off
-const Case Cases[] = {
+const RecordCase Cases[] = {
     {"dots and the undo snapshot",
      {{'x', scan::X}, Right, {'x', scan::X}, {0, scan::ShiftF2}}, {{0, scan::F2}}},
     {"the random generator carries on",
@@ -108,10 +108,10 @@ const Case Cases[] = {
 };
 // clang-format on
 
-class ContinuedRunTest : public ::testing::TestWithParam<Case> {};
+class ContinuedRunTest : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(ContinuedRunTest, EndsAsTheRunThatWentOn) {
-  const Case& c = GetParam();
+  const RecordCase& c = GetParam();
   EditorRun whole;
   whole.Type(c.before);
   whole.Type(c.after);

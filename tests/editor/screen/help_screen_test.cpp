@@ -53,7 +53,7 @@ const std::vector<HelpLine> HelpLines = {
 };
 // clang-format on
 
-constexpr uint8_t Text = 215;  // the default palette's text colour
+constexpr uint8_t DefaultText = 215;  // the default palette's text colour
 
 // Each character is a whole 8x8 cell, ink on colour 0, and the next one starts 6 pixels on
 // (7 after m and w, 5 after i and l), overwriting the end of the cell before it.
@@ -66,7 +66,7 @@ std::array<uint8_t, SurfaceWidth * SurfaceHeight> ExpectedHelpScreen() {
         for (int r = 0; r < 8; ++r)
           for (int k = 0; k < 8; ++k) {
             const bool ink = (BuiltInFont[c * GlyphBytes + r] >> (7 - k)) & 1;
-            px[(line.y + r) * SurfaceWidth + x + k] = ink ? Text : 0;
+            px[(line.y + r) * SurfaceWidth + x + k] = ink ? DefaultText : 0;
           }
         x += c == 'm' || c == 'w' ? 7 : c == 'i' || c == 'l' ? 5 : 6;
       }
@@ -82,7 +82,7 @@ class HelpScreenTest : public EditorTest {
 };
 
 TEST_F(HelpScreenTest, ShowsEveryLineWhereItBelongs) {
-  ASSERT_EQ(e().TextColour, Text);
+  ASSERT_EQ(e().TextColour, DefaultText);
   Key(0, scan::F1);
   RunTurns();  // the help waits for its key when the input ends
   EXPECT_TRUE(SameScreen(e().vga, ExpectedHelpScreen()));

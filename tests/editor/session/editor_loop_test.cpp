@@ -8,7 +8,6 @@
 namespace zorva::testing {
 namespace {
 
-constexpr uint8_t L = shift_flag::LeftShift;
 using scan::Down, scan::Left, scan::PgDn, scan::Right, scan::Up;
 
 class LoopTest : public EditorTest {
@@ -53,7 +52,7 @@ TEST_P(ShiftDrawing, PaintsOneCellAndMoves) {
   Picture painted = e().Image;
   e().ForeColour = 40;
   e().CursorX = static_cast<int16_t>(c.fromX), e().CursorY = static_cast<int16_t>(c.y);
-  Key(c.ch, Right, L);
+  Key(c.ch, Right, shift_flag::LeftShift);
   RunTurns();
   painted.at(c.paintedX, c.y) = 40;
   EXPECT_TRUE(SamePicture(e().Image, painted));

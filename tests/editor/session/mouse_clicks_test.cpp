@@ -15,8 +15,6 @@
 namespace zorva::testing {
 namespace {
 
-constexpr uint8_t L = shift_flag::LeftShift, R = shift_flag::RightShift;
-
 // What clicks mean, through the device's wait of an editor that start-up gave them to.
 using MouseClicks = MouseTest;
 
@@ -61,7 +59,8 @@ TEST_F(MouseClicks, ClicksPickColoursFromTheScreen) {
 }
 
 TEST_F(MouseClicks, ShiftDragQueuesOnePairPerNewCell) {
-  for (auto [flags, letter] : {std::pair{L, 'l'}, std::pair{R, 'm'}}) {
+  for (auto [flags, letter] :
+       {std::pair{shift_flag::LeftShift, 'l'}, std::pair{shift_flag::RightShift, 'm'}}) {
     SCOPED_TRACE(letter);
     e().CursorX = e().CursorY = 0;
     host.held_flags = flags;
@@ -79,11 +78,11 @@ TEST_F(MouseClicks, ShiftDragQueuesOnePairPerNewCell) {
 }
 
 TEST_F(MouseClicks, ShiftRightClickOnTheCursorCellQueuesNothing) {
-  host.held_flags = L;
+  host.held_flags = shift_flag::LeftShift;
   Mouse(3, 7, false, true);
   Wait();
   EXPECT_EQ(Pending(), "");
-  host.held_flags = R;
+  host.held_flags = shift_flag::RightShift;
   Mouse(8, 7, false, true);
   Wait();
   EXPECT_EQ(Pending(), Pairs({{'s', 0}}));
@@ -92,7 +91,7 @@ TEST_F(MouseClicks, ShiftRightClickOnTheCursorCellQueuesNothing) {
 // The buttons let go within one wait: the next Shift press counts as a change even on the
 // cursor's own cell, which a press held on from the wait's start does not.
 TEST_F(MouseClicks, AShiftPressAfterTheButtonsWereLetGoCountsAsAChange) {
-  host.held_flags = L;
+  host.held_flags = shift_flag::LeftShift;
   Mouse(3, 7, true);  // the cursor's own cell, held from the start: nothing
   Mouse(3, 7);        // let go
   Mouse(3, 7, true);  // pressed again on the same cell

@@ -14,7 +14,6 @@
 namespace zorva::testing {
 namespace {
 
-constexpr uint8_t L = shift_flag::LeftShift, R = shift_flag::RightShift;
 constexpr uint8_t Base = 8 * 3 + 2;  // a middle shade: one step either way shows, and two
 
 class MouseStrokes : public MouseTest {
@@ -59,7 +58,7 @@ TEST_F(MouseStrokes, FastDragsCarryOutEachCellOfTheLineOnce) {
                    std::to_string(zoom));
       BigPicture(zoom);
       e().ForeColour = 15;
-      host.held_flags = shade ? L : 0;
+      host.held_flags = shade ? shift_flag::LeftShift : 0;
       host.delayed_ms = 0;
       const int right = e().LastViewColumn, bottom = e().LastViewRow;
       // Two cells in from the grid's edges, where the cursor does not scroll the view.
@@ -97,7 +96,9 @@ TEST_F(MouseStrokes, RightShiftAndTheRightButtonActOncePerReading) {
     uint8_t flags;
     char letter;
   };
-  const Case cases[] = {{true, false, R, 'm'}, {false, true, L, 'k'}, {false, true, R, 's'}};
+  const Case cases[] = {{true, false, shift_flag::RightShift, 'm'},
+                        {false, true, shift_flag::LeftShift, 'k'},
+                        {false, true, shift_flag::RightShift, 's'}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, c.letter));
     BigPicture(3);

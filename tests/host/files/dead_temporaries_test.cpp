@@ -20,12 +20,12 @@ namespace {
 using testing::Temporaries;
 using zorva::testing::TempDir;
 
-enum class Step { Sync, Rename };
+enum class KilledAt { Sync, Rename };
 
 struct KillCase {
   const char* label;
   Temporaries temporaries;
-  Step killed_at;
+  KilledAt killed_at;
   size_t left_behind;  // entries besides the old file after the kill
   friend void PrintTo(const KillCase& c, std::ostream* os) { *os << c.label; }
 };
@@ -40,8 +40,8 @@ TEST_P(KilledSave, LeavesOnlyWhatTheNextSaveRemoves) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     LowLevelIo io = testing::IoWith(c.temporaries);
-    if (c.killed_at == Step::Sync) io.fsync = [](int) { return ::raise(SIGKILL); };
-    if (c.killed_at == Step::Rename)
+    if (c.killed_at == KilledAt::Sync) io.fsync = [](int) { return ::raise(SIGKILL); };
+    if (c.killed_at == KilledAt::Rename)
       io.rename = [](int, const char*, const char*) { return ::raise(SIGKILL); };
     DosFileService files(io);
     testing::Save(files, dir / "PIC.SPR", "new");
@@ -61,11 +61,11 @@ TEST_P(KilledSave, LeavesOnlyWhatTheNextSaveRemoves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KilledSave,
-    ::testing::Values(KillCase{"UnnamedWhileWriting", Temporaries::Unnamed, Step::Sync, 0},
+    ::testing::Values(KillCase{"UnnamedWhileWriting", Temporaries::Unnamed, KilledAt::Sync, 0},
                       // Named in the instant between its link and its rename.
-                      KillCase{"UnnamedAtTheRename", Temporaries::Unnamed, Step::Rename, 1},
-                      KillCase{"NamedWhileWriting", Temporaries::Named, Step::Sync, 1},
-                      KillCase{"NamedAtTheRename", Temporaries::Named, Step::Rename, 1}),
+                      KillCase{"UnnamedAtTheRename", Temporaries::Unnamed, KilledAt::Rename, 1},
+                      KillCase{"NamedWhileWriting", Temporaries::Named, KilledAt::Sync, 1},
+                      KillCase{"NamedAtTheRename", Temporaries::Named, KilledAt::Rename, 1}),
     zorva::testing::CaseLabel());
 
 TEST(LiveSave, KeepsItsTemporaryWhileAnotherSaveCleansUp) {

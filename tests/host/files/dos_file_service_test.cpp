@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -237,7 +236,7 @@ TEST_F(DosFileServiceTest, PlainNameFindsTheFileItWouldOpen) {
 TEST_F(DosFileServiceTest, SameFileSeesThroughSpellingsAndLinks) {
   dir.Put("a.bin", "a");
   dir.Put("b.bin", "b");
-  ::link(Name("a.bin").c_str(), Name("hard.bin").c_str());
+  std::filesystem::create_hard_link(dir.path() / "a.bin", dir.path() / "hard.bin");
   std::filesystem::create_symlink("a.bin", dir.path() / "soft.bin");
   EXPECT_TRUE(files.SameFile(Name("A.BIN"), Name("./a.bin")));
   EXPECT_TRUE(files.SameFile(Name("a.bin"), Name("HARD.BIN")));

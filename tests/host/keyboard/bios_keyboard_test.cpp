@@ -2,48 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
-namespace zorva {
-void PrintTo(const KeyPair& k, std::ostream* os) {
-  char text[16];
-  std::snprintf(text, sizeof text, "(%02Xh, %02Xh)", k.ch, k.scan);
-  *os << text;
-}
-}  // namespace zorva
+#include "host/keyboard/pc_keys.h"
+#include "support/print_key_pair.h"
 
 namespace bioskeys {
 namespace {
 
 using zorva::KeyPair;
 
-constexpr Modifiers kPlain{};
-constexpr Modifiers kShift{.shift = true};
-constexpr Modifiers kCtrl{.ctrl = true};
-constexpr Modifiers kAlt{.alt = true};
-constexpr Modifiers kCaps{.capsLock = true};
-constexpr Modifiers kCapsShift{.shift = true, .capsLock = true};
-constexpr Modifiers kNum{.numLock = true};
-constexpr Modifiers kNumShift{.shift = true, .numLock = true};
-
-constexpr PcKey Key(uint8_t scan) { return {scan, false}; }
-constexpr PcKey Grey(uint8_t scan) { return {scan, true}; }
-constexpr std::optional<KeyPair> Pair(uint8_t ch, uint8_t scan) { return KeyPair{ch, scan}; }
-constexpr std::optional<KeyPair> kNothing = std::nullopt;
-
-struct Case {
+struct BiosCase {
   const char* what;
   PcKey key;
   Modifiers mods;
   std::optional<KeyPair> want;
 };
 
-void ExpectCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
+void ExpectCases(const std::vector<BiosCase>& cases) {
+  for (const BiosCase& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(BiosPair(c.key, c.mods), c.want);
   }

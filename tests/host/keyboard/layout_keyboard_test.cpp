@@ -3,31 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <vector>
 
+#include "host/keyboard/pc_keys.h"
 #include "host/keyboard/x_keysyms.h"
-
-namespace zorva {
-void PrintTo(const KeyPair& k, std::ostream* os);  // bios_keyboard_test.cpp
-}  // namespace zorva
+#include "support/print_key_pair.h"
 
 namespace bioskeys {
 namespace {
 
 using zorva::KeyPair;
 using S = LayoutSymbol;
-
-constexpr Modifiers kPlain{};
-constexpr Modifiers kShift{.shift = true};
-constexpr Modifiers kCtrl{.ctrl = true};
-constexpr Modifiers kAlt{.alt = true};
-constexpr Modifiers kNum{.numLock = true};
-
-constexpr PcKey Key(uint8_t scan) { return {scan, false}; }
-constexpr PcKey Grey(uint8_t scan) { return {scan, true}; }
-constexpr std::optional<KeyPair> Pair(uint8_t ch, uint8_t scan) { return KeyPair{ch, scan}; }
-constexpr std::optional<KeyPair> kNothing = std::nullopt;
 
 struct Press {
   PcKey key;
@@ -36,13 +22,13 @@ struct Press {
   std::optional<KeyPair> want;
 };
 
-struct Case {
+struct LayoutCase {
   const char* what;
   std::vector<Press> presses;  // on one keyboard, in order
 };
 
-void ExpectCases(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
+void ExpectCases(const std::vector<LayoutCase>& cases) {
+  for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.what);
     LayoutKeyboard keyboard;
     for (size_t i = 0; i < c.presses.size(); ++i) {

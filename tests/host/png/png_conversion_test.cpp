@@ -11,8 +11,8 @@
 #include "host/png/colour_depth.h"
 #include "host/png/picture_image.h"
 #include "host/png/png_decoder.h"
-#include "host/png/png_maker.h"
 #include "support/memory_files.h"
+#include "support/png_maker.h"
 
 namespace zorva {
 namespace {

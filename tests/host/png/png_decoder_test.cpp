@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/png/png_maker.h"
+#include "support/png_maker.h"
 
 namespace zorva {
 namespace {

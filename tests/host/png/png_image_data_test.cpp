@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/png/png_decoder.h"
-#include "host/png/png_maker.h"
+#include "support/png_maker.h"
 
 namespace zorva {
 namespace {

@@ -12,9 +12,9 @@
 #include "host/png/colour_depth.h"
 #include "host/png/picture_image.h"
 #include "host/png/png_decoder.h"
-#include "host/png/png_maker.h"
 #include "host/png/png_writer.h"
 #include "support/memory_files.h"
+#include "support/png_maker.h"
 
 namespace zorva {
 namespace {
@@ -56,7 +56,7 @@ SheetRequest FromSheet(std::string sheet, std::string first, int width, int heig
   return r;
 }
 
-DecodedPng Decode(const Bytes& png) {
+DecodedPng DecodeSheet(const Bytes& png) {
   DecodedPng decoded;
   const PngDecodeResult result = DecodePng(png, MaxSheetSide, &decoded);
   EXPECT_EQ(result.problem, PngProblem::None) << result.message;
@@ -147,7 +147,7 @@ TEST(SpriteSheet, SeriesComeBackByteForByte) {
     there.columns = c.columns;
     const ConversionReport made = SeriesToSheet(files, there);
     ASSERT_TRUE(made.ok) << made.error;
-    const DecodedPng sheet = Decode(files.Get("SHEET.PNG"));
+    const DecodedPng sheet = DecodeSheet(files.Get("SHEET.PNG"));
     EXPECT_TRUE(sheet.indexed);
     EXPECT_EQ(sheet.width, c.sheetColumns * c.width);
     EXPECT_EQ(sheet.height, c.sheetRows * c.height);
@@ -177,7 +177,7 @@ TEST(SpriteSheet, SeriesEndsAtTheFirstMissingName) {
   files.Put("walk10", Bytes{1, 1, 10});
   files.Put("walk12", Bytes{1, 1, 12});
   ASSERT_TRUE(SeriesToSheet(files, ToSheet("S.PNG", "walk09")).ok);
-  const DecodedPng sheet = Decode(files.Get("S.PNG"));
+  const DecodedPng sheet = DecodeSheet(files.Get("S.PNG"));
   EXPECT_EQ(sheet.width, 2);
   EXPECT_EQ(sheet.height, 1);
   EXPECT_THAT(sheet.pixels, ElementsAre(9, 10));
@@ -239,7 +239,7 @@ TEST(SpriteSheet, SheetShowsThePaletteOfTheFirstFrameOrTheChosenOne) {
   ASSERT_EQ(report.notes.size(), 2u);
   EXPECT_THAT(report.notes[0], HasSubstr("OTHER.PAL is not used"));
   EXPECT_THAT(report.notes[1], HasSubstr("walk01.png has a palette of its own"));
-  DecodedPng sheet = Decode(files.Get("S.PNG"));
+  DecodedPng sheet = DecodeSheet(files.Get("S.PNG"));
   EXPECT_THAT(sheet.pixels, ElementsAre(3, 4, 5, 6));
   EXPECT_EQ(NarrowPngPalette(sheet.palette), own);
 
@@ -256,12 +256,12 @@ TEST(SpriteSheet, SheetShowsThePaletteOfTheFirstFrameOrTheChosenOne) {
   EXPECT_EQ(files.Text("CUBE.GPL").rfind("GIMP Palette\n", 0), 0u) << files.Text("CUBE.GPL");
 }
 
-testing::FileFaults CreateFails() {
+testing::FileFaults SheetCreateFails() {
   testing::FileFaults f;
   f.create = true;
   return f;
 }
-testing::FileFaults FullAtTheFlush() {
+testing::FileFaults SheetFullAtTheFlush() {
   testing::FileFaults f;
   f.commit = true;
   return f;
@@ -364,9 +364,9 @@ TEST(SpriteSheet, SheetToSeriesWritesNothingOnAnyFailure) {
        {},
        "S03.PNG"},
       {"a frame cannot be created", indexed(6, 4), "F00", 2, 2, 0,
-       "cannot write F03: file access denied", "F03", CreateFails()},
+       "cannot write F03: file access denied", "F03", SheetCreateFails()},
       {"the last frame fails at the flush", indexed(6, 4), "F00", 2, 2, 0,
-       "cannot write F05: disk write error", "F05", FullAtTheFlush()},
+       "cannot write F05: disk write error", "F05", SheetFullAtTheFlush()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -437,7 +437,7 @@ TEST(SpriteSheet, SeriesToSheetWritesNothingOnAnyFailure) {
        0,
        "cannot write OUT.PNG: file access denied",
        "OUT.PNG",
-       CreateFails()},
+       SheetCreateFails()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -31,7 +31,7 @@ void PushDrop(SDL_EventType type, const std::string& file = {}) {
   ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
 }
 
-void PushKey(SDL_Scancode code) {
+void PushKeyDown(SDL_Scancode code) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
   e.key.state = SDL_PRESSED;
@@ -87,7 +87,7 @@ TEST_F(SdlDropTest, TheFilesOfOneDropWaitTogether) {
   PushDrop(SDL_DROPBEGIN);
   PushDrop(SDL_DROPTEXT, "some words");
   PushDrop(SDL_DROPCOMPLETE);
-  PushKey(SDL_SCANCODE_X);
+  PushKeyDown(SDL_SCANCODE_X);
   PushDrop(SDL_DROPFILE, (dir_ / "pics").string());
   EXPECT_TRUE(host_->DropWaiting());
   EXPECT_EQ(host_->TakeDrop(), (FileDrop{"/home/me/a.spr", 2, false}));
@@ -133,7 +133,7 @@ TEST_F(SdlDropTest, TheEditorOpensADropAndSaysInTheTitleWhatItDidNot) {
   EXPECT_EQ(e->FileName, walk);
   EXPECT_EQ(Title(), gif + " is a GIF image, not a picture file; nothing opened - zorva");
 
-  PushKey(SDL_SCANCODE_RIGHT);
+  PushKeyDown(SDL_SCANCODE_RIGHT);
   EditorTurn(*e);
   EXPECT_EQ(Title(), walk + " - zorva");
   ShutdownEditor(*e);

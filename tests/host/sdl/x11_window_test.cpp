@@ -26,7 +26,7 @@
 namespace zorva {
 namespace {
 
-void PushKey(SDL_Scancode code) {
+void PressAndRelease(SDL_Scancode code) {
   for (bool down : {true, false}) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -154,7 +154,7 @@ TEST_F(X11WindowTest, TheKeyboardIsGrabbedInFullScreenAndScrollLockSwitchesIt) {
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.step);
-    PushKey(s.key);
+    PressAndRelease(s.key);
     EXPECT_TRUE(Eventually([&] { return KeyboardHeldByZorva() == s.held; }));
     EXPECT_EQ(Title() != "zorva", s.held) << Title();
   }
@@ -164,7 +164,7 @@ TEST_F(X11WindowTest, TheKeyboardIsGrabbedInFullScreenAndScrollLockSwitchesIt) {
 TEST_F(X11WindowTest, TheOptionGrabsTheKeyboardInAWindow) {
   Open(true);
   EXPECT_TRUE(Eventually([&] { return KeyboardHeldByZorva(); }));
-  PushKey(SDL_SCANCODE_SCROLLLOCK);
+  PressAndRelease(SDL_SCANCODE_SCROLLLOCK);
   EXPECT_TRUE(Eventually([&] { return !KeyboardHeldByZorva(); }));
 }
 
@@ -202,7 +202,7 @@ TEST_F(X11WindowTest, TitleIconAndPointerForTheDesktop) {
   Open(false);
   host_->FileNameChanged("BALL.SPR");
   EXPECT_TRUE(Eventually([&] { return Title() == "BALL.SPR - zorva"; })) << Title();
-  PushKey(SDL_SCANCODE_SCROLLLOCK);
+  PressAndRelease(SDL_SCANCODE_SCROLLLOCK);
   EXPECT_TRUE(Eventually([&] {
     return Title() == "BALL.SPR - zorva - keyboard grabbed, Scroll Lock frees it";
   })) << Title();
@@ -257,7 +257,7 @@ TEST_F(X11WindowTest, FullScreenThatIsNotGivenDrawsForTheWindowAsItIs) {
   EXPECT_TRUE(Eventually([&] { return Corners() == corners; })) << Corners();
   for (const char* step : {"full screen asked for", "back to the window"}) {
     SCOPED_TRACE(step);
-    PushKey(SDL_SCANCODE_F11);
+    PressAndRelease(SDL_SCANCODE_F11);
     EXPECT_TRUE(Eventually([&] { return Corners() == corners; })) << Corners();
     SDL_Event click{};
     click.type = SDL_MOUSEBUTTONDOWN;

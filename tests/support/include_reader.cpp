@@ -1,4 +1,4 @@
-#include "converter/include_reader.h"
+#include "support/include_reader.h"
 
 #include "converter/include_writer.h"
 

@@ -2,22 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
-#include <ostream>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "host/sdl/scancode_table.h"
-
-namespace zorva {
-void PrintTo(const KeyPair& k, std::ostream* os) {
-  char text[16];
-  std::snprintf(text, sizeof text, "(%02Xh, %02Xh)", k.ch, k.scan);
-  *os << text;
-}
-}  // namespace zorva
+#include "support/print_key_pair.h"
 
 namespace zorva::sdl {
 namespace {
@@ -34,7 +25,7 @@ constexpr uint16_t kCaps = KMOD_CAPS;
 
 std::optional<KeyPair> Pair(uint8_t ch, uint8_t scan) { return KeyPair{ch, scan}; }
 
-struct Case {
+struct MappingCase {
   const char* what;
   SDL_Scancode code;
   uint16_t mod;
@@ -43,7 +34,7 @@ struct Case {
 
 // Every key the editor has a command on, as SDL reports it, and the pair a US PC BIOS gives.
 TEST(PairForSdlKeyTest, CommandKeysArriveAsTheBiosPairs) {
-  const std::vector<Case> cases = {
+  const std::vector<MappingCase> cases = {
       {"F1", SDL_SCANCODE_F1, kNone, Pair(0, 0x3B)},
       {"F2", SDL_SCANCODE_F2, kNone, Pair(0, 0x3C)},
       {"F8", SDL_SCANCODE_F8, kNone, Pair(0, 0x42)},
@@ -93,7 +84,7 @@ TEST(PairForSdlKeyTest, CommandKeysArriveAsTheBiosPairs) {
       {"Ctrl-Home", SDL_SCANCODE_HOME, kLCtrl, Pair(0, 0x77)},
       {"Ctrl-PgUp", SDL_SCANCODE_PAGEUP, kRCtrl, Pair(0, 0x84)},
   };
-  for (const Case& c : cases) {
+  for (const MappingCase& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(PairForSdlKey(c.code, c.mod), c.want);
   }
@@ -101,7 +92,7 @@ TEST(PairForSdlKeyTest, CommandKeysArriveAsTheBiosPairs) {
 
 // Keypad keys keep their scancode whatever Num Lock says; the pair follows Num Lock xor Shift.
 TEST(PairForSdlKeyTest, KeypadFollowsNumLockAndShift) {
-  const std::vector<Case> cases = {
+  const std::vector<MappingCase> cases = {
       {"KP7", SDL_SCANCODE_KP_7, kNone, Pair(0, 0x47)},
       {"KP7 Num Lock", SDL_SCANCODE_KP_7, kNum, Pair('7', 0x47)},
       {"KP7 Shift", SDL_SCANCODE_KP_7, kLShift, Pair('7', 0x47)},
@@ -121,14 +112,14 @@ TEST(PairForSdlKeyTest, KeypadFollowsNumLockAndShift) {
       {"KP -", SDL_SCANCODE_KP_MINUS, kNum, Pair('-', 0x4A)},
       {"KP +", SDL_SCANCODE_KP_PLUS, kNone, Pair('+', 0x4E)},
   };
-  for (const Case& c : cases) {
+  for (const MappingCase& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(PairForSdlKey(c.code, c.mod), c.want);
   }
 }
 
 TEST(PairForSdlKeyTest, KeysTheBiosDropsGiveNothing) {
-  const std::vector<Case> cases = {
+  const std::vector<MappingCase> cases = {
       {"F11", SDL_SCANCODE_F11, kNone, std::nullopt},
       {"Shift-F12", SDL_SCANCODE_F12, kLShift, std::nullopt},
       {"Alt-Tab", SDL_SCANCODE_TAB, kLAlt, std::nullopt},
@@ -146,7 +137,7 @@ TEST(PairForSdlKeyTest, KeysTheBiosDropsGiveNothing) {
       {"a media key", SDL_SCANCODE_VOLUMEUP, kNone, std::nullopt},
       {"unknown", SDL_SCANCODE_UNKNOWN, kNone, std::nullopt},
   };
-  for (const Case& c : cases) {
+  for (const MappingCase& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(PairForSdlKey(c.code, c.mod), c.want);
   }
