@@ -10,8 +10,8 @@
 
 #include <chrono>
 
-#include "../tests/support/x87_real.h"
 #include "editor/core/stored_real.h"
+#include "support/x87_real.h"
 
 using zorva::ExtendedReal;
 using namespace zorva::testing;

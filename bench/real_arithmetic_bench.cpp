@@ -11,13 +11,13 @@
 #include <cmath>
 #include <memory>
 
-#include "../tests/support/x87_real.h"
 #include "editor/commands/shapes.h"
 #include "editor/core/extended_real.h"
 #include "editor/palette/colour_blend.h"
 #include "editor/palette/palette_model.h"
 #include "redraw_timing.h"
 #include "side_by_side.h"
+#include "support/x87_real.h"
 
 namespace {
 
