@@ -63,7 +63,10 @@ expect_eq "$(head -1 <<<"$changelog" | sed -E 's/^zorva \(([^)]*)\).*/\1/')" "$v
 # lintian has nothing to say but what the override file explains. A tree built without the
 # distribution's hardening flags (ZORVA_HARDENING) leaves their tags out of the question.
 command -v lintian >/dev/null || fail "lintian is missing (scripts/install-deps)"
-said=$(lintian --display-info --pedantic "$deb" 2>&1 | grep -v '^running with root privileges')
+# The override of .comment is for GCC's programs: clang's have no such section, and lintian
+# then notes the override as unused.
+said=$(lintian --display-info --pedantic "$deb" 2>&1 | grep -v -e '^running with root privileges' \
+  -e 'unused-override binary-has-unneeded-section .comment' -e '^N: 0 hints overridden; [0-9]* unused overrides$')
 if ! grep -q '^ZORVA_HARDENING:BOOL=ON$' "$build/CMakeCache.txt"; then
   echo "package: built without ZORVA_HARDENING, hardening tags not checked"
   said=$(grep -v ': hardening-no-' <<<"$said")
