@@ -10,14 +10,6 @@ for tool in Xvfb xdotool xwd compare /usr/bin/convert; do
   command -v "$tool" >/dev/null || fail "$tool is missing (xvfb xdotool x11-apps imagemagick)"
 done
 
-xvfb_pid= zorva_pid=
-cleanup() {
-  [ -n "$zorva_pid" ] && kill "$zorva_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 start_x_server
 
 mkdir "$work/window"

@@ -30,19 +30,20 @@ constexpr std::array<char16_t, 128> UpperHalf = {
 };
 // clang-format on
 
-char FontCode(long cp) {
-  if (cp >= 0x20 && cp < 0x7F) return static_cast<char>(cp);
-  for (size_t i = 0; i < UpperHalf.size(); ++i)
-    if (UpperHalf[i] == cp) return static_cast<char>(0x80 + i);
-  return '?';
-}
-
 }  // namespace
+
+std::optional<uint8_t> Cp437FromCodePoint(char32_t cp) {
+  if (cp >= 0x20 && cp < 0x7F) return static_cast<uint8_t>(cp);
+  for (size_t i = 0; i < UpperHalf.size(); ++i)
+    if (UpperHalf[i] == cp) return static_cast<uint8_t>(0x80 + i);
+  return std::nullopt;
+}
 
 std::string Cp437FromUtf8(std::string_view text) {
   std::string shown;
   for (size_t pos = 0; pos < text.size(); pos += Utf8CharBytes(text, pos))
-    shown += FontCode(Utf8CodePoint(text, pos));
+    shown += static_cast<char>(
+        Cp437FromCodePoint(static_cast<char32_t>(Utf8CodePoint(text, pos))).value_or('?'));
   return shown;
 }
 

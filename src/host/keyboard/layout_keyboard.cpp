@@ -54,26 +54,6 @@ std::optional<char32_t> Compose(Accent a, char32_t c) {
   return row->composed[at];
 }
 
-std::string Utf8(char32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (c >> 18));
-    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return s;
-}
-
 bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 
 // Whether a US keyboard has a letter at this position (its Ctrl pair is that letter's).
@@ -98,12 +78,7 @@ bool FollowsLayout(PcKey key) {
          s == scan::Space || s == scan::Iso102nd;
 }
 
-std::optional<uint8_t> Cp437Code(char32_t c) {
-  if (c < 0x20 || c == 0x7F) return std::nullopt;
-  const std::string code = zorva::Cp437FromUtf8(Utf8(c));
-  if (code.size() != 1 || (code[0] == '?' && c != U'?')) return std::nullopt;
-  return static_cast<uint8_t>(code[0]);
-}
+std::optional<uint8_t> Cp437Code(char32_t c) { return zorva::Cp437FromCodePoint(c); }
 
 std::optional<zorva::KeyPair> LayoutKeyboard::Press(PcKey key, Modifiers m, LayoutSymbol typed) {
   if (!FollowsLayout(key) || m.alt || typed.kind == LayoutSymbol::Kind::Unknown) {
