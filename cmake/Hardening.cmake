@@ -11,7 +11,9 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 # Fortification needs the optimiser (glibc warns without it). A level the compiler sets by
 # itself is replaced, not redefined, which would be a warning too.
 add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
-add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+# Distributions make format-security an error; here it is a warning like any other, which
+# CI's -Werror turns into one, so a user's newer compiler cannot stop the build.
+add_compile_options(-fstack-protector-strong -Wformat -Wformat-security)
 foreach(flag -fstack-clash-protection -fcf-protection)
   string(MAKE_C_IDENTIFIER "ZORVA_HAS${flag}" known)
   check_cxx_compiler_flag(${flag} ${known})

@@ -11,15 +11,15 @@ namespace {
 using palette_text::LineNumber, palette_text::Lines, palette_text::TakeNumber,
     palette_text::Trimmed;
 
-constexpr std::string_view Header = "GIMP Palette";
+constexpr std::string_view GimpHeader = "GIMP Palette";
 
-PaletteParse Problem(std::string text) { return {std::nullopt, "is a GIMP palette " + text}; }
+PaletteParse GimpProblem(std::string text) { return {std::nullopt, "is a GIMP palette " + text}; }
 
 }  // namespace
 
 bool StartsAsGimpPalette(std::string_view text) {
   const std::vector<std::string_view> lines = Lines(text.substr(0, 64));
-  return !lines.empty() && Trimmed(lines[0]) == Header;
+  return !lines.empty() && Trimmed(lines[0]) == GimpHeader;
 }
 
 PaletteParse ParseGimpPalette(std::string_view text) {
@@ -39,14 +39,14 @@ PaletteParse ParseGimpPalette(std::string_view text) {
     const std::optional<int> b = g ? TakeNumber(&rest, 255) : std::nullopt;
     // What follows the three numbers is the colour's name, which the editor has no place for.
     if (!b)
-      return Problem("whose " + LineNumber(i) +
-                     " is not a colour: red, green and blue from 0 to 255, then a name if any");
+      return GimpProblem("whose " + LineNumber(i) +
+                         " is not a colour: red, green and blue from 0 to 255, then a name if any");
     if (palette.colours.size() == PaletteColourCount)
-      return Problem("of more than 256 colours; this editor's palette holds 256");
+      return GimpProblem("of more than 256 colours; this editor's palette holds 256");
     palette.colours.push_back(
         {static_cast<uint8_t>(*r), static_cast<uint8_t>(*g), static_cast<uint8_t>(*b)});
   }
-  if (palette.colours.empty()) return Problem("without any colour");
+  if (palette.colours.empty()) return GimpProblem("without any colour");
   return {palette, ""};
 }
 
@@ -56,7 +56,7 @@ std::string GimpPaletteText(std::span<const Rgb> colours, std::string_view name)
   // them) would break the file.
   std::string title;
   for (const char c : name) title += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
-  std::string text = std::string(Header) + "\nName: " + title + "\nColumns: 8\n#\n";
+  std::string text = std::string(GimpHeader) + "\nName: " + title + "\nColumns: 8\n#\n";
   for (size_t i = 0; i < colours.size(); ++i) {
     char row[48];
     std::snprintf(row, sizeof row, "%3d %3d %3d\tIndex %zu\n", colours[i].red, colours[i].green,

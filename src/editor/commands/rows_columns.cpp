@@ -4,10 +4,6 @@
 
 namespace zorva {
 
-namespace {
-constexpr int Last = MaxSide - 1;
-}  // namespace
-
 void SetInsertMode(Editor& e) {
   e.InsertMode = true;
   e.DeleteMode = false;
@@ -25,11 +21,11 @@ void InsertOrDeleteRow(Editor& e) {
   Picture& p = e.Image;
   const int cy = e.CursorY;
   if (e.DeleteMode) {
-    for (int y = cy; y < Last; ++y)
-      for (int x = 0; x <= Last; ++x) p.at(x, y) = p.at(x, y + 1);
+    for (int y = cy; y < LastCell; ++y)
+      for (int x = 0; x <= LastCell; ++x) p.at(x, y) = p.at(x, y + 1);
   } else if (e.InsertMode) {
-    for (int y = Last; y > cy; --y)
-      for (int x = Last; x >= 0; --x) p.at(x, y) = p.at(x, y - 1);
+    for (int y = LastCell; y > cy; --y)
+      for (int x = LastCell; x >= 0; --x) p.at(x, y) = p.at(x, y - 1);
   } else {
     return;
   }
@@ -40,11 +36,11 @@ void InsertOrDeleteColumn(Editor& e) {
   Picture& p = e.Image;
   const int cx = e.CursorX;
   if (e.DeleteMode) {
-    for (int y = 0; y <= Last; ++y)
-      for (int x = cx; x < Last; ++x) p.at(x, y) = p.at(x + 1, y);
+    for (int y = 0; y <= LastCell; ++y)
+      for (int x = cx; x < LastCell; ++x) p.at(x, y) = p.at(x + 1, y);
   } else if (e.InsertMode) {
-    for (int y = Last; y >= 0; --y)
-      for (int x = Last; x > cx; --x) p.at(x, y) = p.at(x - 1, y);
+    for (int y = LastCell; y >= 0; --y)
+      for (int x = LastCell; x > cx; --x) p.at(x, y) = p.at(x - 1, y);
   } else {
     return;
   }

@@ -8,6 +8,7 @@
 namespace zorva {
 
 inline constexpr int MaxSide = 161;
+inline constexpr int LastCell = MaxSide - 1;  // the highest x or y a picture has
 inline constexpr int ImageBytes = MaxSide * MaxSide;
 
 struct Picture {

@@ -11,30 +11,30 @@
 namespace bioskeys {
 namespace {
 
-struct Typed {
+struct UsKey {
   bool found = false;
   TypedKey key{0, false};
 };
 
-constexpr std::array<Typed, 0x7F - 0x20> BuildLayout() {
-  std::array<Typed, 0x7F - 0x20> layout{};
+constexpr std::array<UsKey, 0x7F - 0x20> BuildLayout() {
+  std::array<UsKey, 0x7F - 0x20> layout{};
   for (const detail::BiosRow& row : detail::BiosTable) {
     // The keypad's digit column needs Num Lock, which typing on a US layout does not assume.
     if (row.key >= scan::Home && row.key <= scan::Del) continue;
     for (const auto& [ax, shift] : {std::pair{row.normal, false}, std::pair{row.shift, true}}) {
       const int ch = ax & 0xFF;
       if (ax == detail::None || ch < 0x20 || ch > 0x7E) continue;
-      Typed& slot = layout[ch - 0x20];
+      UsKey& slot = layout[ch - 0x20];
       if (!slot.found) slot = {true, {row.key, shift}};
     }
   }
   return layout;
 }
 
-constexpr std::array<Typed, 0x7F - 0x20> UsLayout = BuildLayout();
+constexpr std::array<UsKey, 0x7F - 0x20> UsLayout = BuildLayout();
 
 constexpr bool EveryCharacterTypable() {
-  for (const Typed& t : UsLayout) {
+  for (const UsKey& t : UsLayout) {
     if (!t.found) return false;
   }
   return true;

@@ -16,7 +16,6 @@ namespace {
 
 using png_detail::PngFailure;
 
-constexpr size_t SignatureBytes = 8;
 // No chunk of a small picture's PNG and no buffer of libpng's needs more; a damaged length
 // field must not allocate gigabytes before the read finds that the bytes are not there.
 constexpr png_alloc_size_t LargestAllocation = 8 << 20;
@@ -72,7 +71,7 @@ bool Decode(Frame* f) {
     return false;
   }
   png_set_read_fn(png, f->source, ReadFromMemory);
-  png_set_sig_bytes(png, SignatureBytes);
+  png_set_sig_bytes(png, PngSignatureBytes);
   png_set_chunk_malloc_max(png, LargestAllocation);
   // Of the chunks, only the header, the palette, transparency and the image data are of use.
   // The others are skipped unread: compressed text and colour profiles would each be
@@ -130,7 +129,7 @@ bool Decode(Frame* f) {
 }  // namespace
 
 PngDecodeResult DecodePng(std::span<const uint8_t> bytes, int maxSide, DecodedPng* out) {
-  if (bytes.size() < SignatureBytes || png_sig_cmp(bytes.data(), 0, SignatureBytes) != 0)
+  if (bytes.size() < PngSignatureBytes || png_sig_cmp(bytes.data(), 0, PngSignatureBytes) != 0)
     return {PngProblem::NotPng, "not a PNG file"};
   *out = DecodedPng{};
   const ImageDataCheck data = CheckImageData(bytes, static_cast<uint32_t>(maxSide));
@@ -144,7 +143,7 @@ PngDecodeResult DecodePng(std::span<const uint8_t> bytes, int maxSide, DecodedPn
     case ImageDataVerdict::Broken:
       return {PngProblem::Damaged, data.message};
   }
-  Source source{bytes.data(), bytes.size(), SignatureBytes};
+  Source source{bytes.data(), bytes.size(), PngSignatureBytes};
   std::vector<png_bytep> rows;
   PngFailure failure;
   Frame frame{&source, static_cast<png_uint_32>(maxSide), out, &rows, &failure, false};

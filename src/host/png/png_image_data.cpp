@@ -11,7 +11,6 @@ namespace zorva {
 
 namespace {
 
-constexpr size_t SignatureBytes = 8;
 constexpr size_t ChunkHead = 8;  // length and type
 constexpr size_t ChunkCrc = 4;
 
@@ -72,7 +71,7 @@ struct Chunks {
 // end of the file counts with the bytes it has, since libpng reads those before it fails.
 Chunks ReadChunks(std::span<const uint8_t> png) {
   Chunks chunks;
-  size_t at = SignatureBytes;
+  size_t at = PngSignatureBytes;
   bool first = true;
   while (png.size() - at >= ChunkHead) {
     const uint32_t length = BigEndian32(png.data() + at);
@@ -164,7 +163,7 @@ uint64_t FilteredImageBytes(uint32_t width, uint32_t height, int bitDepth, int c
 }
 
 ImageDataCheck CheckImageData(std::span<const uint8_t> png, uint32_t maxSide) {
-  if (png.size() < SignatureBytes) return {};
+  if (png.size() < PngSignatureBytes) return {};
   const Chunks chunks = ReadChunks(png);
   if (chunks.imageBytes > MaxImageData)
     return {ImageDataVerdict::TooMuch, "more than 16 MiB of image data"};

@@ -4,11 +4,15 @@
 // capped at the exact number of bytes the image holds, so no file costs more than that.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 
 namespace zorva {
+
+// The eight bytes every PNG starts with.
+inline constexpr size_t PngSignatureBytes = 8;
 
 // More compressed image data than this is refused unread: a picture of 161x161 pixels needs
 // at most about 200 KB of it even uncompressed.

@@ -11,7 +11,7 @@ namespace zorva {
 namespace {
 
 // Far above any screen, low enough that a damaged header cannot ask for gigabytes.
-constexpr int MaxSide = 16384;
+constexpr int MaxFileSide = 16384;
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* error) {
   FILE* file = std::fopen(path.c_str(), "rb");
@@ -36,7 +36,7 @@ bool ReadIndexedPng(const std::string& path, std::vector<uint8_t>* indices,
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(path, &bytes, error)) return false;
   DecodedPng png;
-  const PngDecodeResult result = DecodePng(bytes, MaxSide, &png);
+  const PngDecodeResult result = DecodePng(bytes, MaxFileSide, &png);
   if (result.problem == PngProblem::NotPng) {
     if (error) *error = path + " is not a PNG file";
     return false;
