@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,21 @@ inline RunResult RunProgram(const std::string& program, const std::string& direc
   return result;
 }
 
+// A cross tree's tests run under an emulator, and so does the datinc they start: then
+// ZORVA_TEST_EMULATOR is the emulator's command, its words separated by spaces.
 inline RunResult RunDatinc(const std::string& directory, const std::vector<std::string>& args) {
+#ifdef ZORVA_TEST_EMULATOR
+  std::vector<std::string> words;
+  std::istringstream command(ZORVA_TEST_EMULATOR);
+  for (std::string word; command >> word;) words.push_back(word);
+  const std::string emulator = words.front();
+  words.erase(words.begin());
+  words.push_back(DatincBinary);
+  words.insert(words.end(), args.begin(), args.end());
+  return RunProgram(emulator, directory, words);
+#else
   return RunProgram(DatincBinary, directory, args);
+#endif
 }
 
 }  // namespace datinc::testing

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "editor/palette/palette_model.h"
+#if ZORVA_TEST_PNG
 #include "host/png/png_writer.h"
+#endif
 
 namespace zorva::testing {
 namespace {
@@ -69,6 +71,11 @@ int NextNumber(const std::string& kind) {
 
 // Writes the visible screen as an indexed PNG; "" when written, else what went wrong.
 std::string WritePng(const std::filesystem::path& path, const Vga& screen) {
+#if !ZORVA_TEST_PNG
+  // A cross tree has no PNG host: the description above says where the screens differ.
+  (void)screen;
+  return "not written: this build has no PNG writer (" + path.filename().string() + ")";
+#else
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
   if (error) return "cannot create " + path.parent_path().string() + ": " + error.message();
@@ -79,6 +86,7 @@ std::string WritePng(const std::filesystem::path& path, const Vga& screen) {
   out.close();
   if (bytes.empty() || !out) return "cannot write " + path.string();
   return "";
+#endif
 }
 
 // The failure: the description, then both files (or why they could not be written).

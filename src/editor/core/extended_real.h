@@ -178,7 +178,12 @@ class ExtendedReal {
   }
 
   static constexpr ExtendedReal FromDouble(double x) {
+#if defined(__cpp_lib_bit_cast)
     const auto bits = std::bit_cast<uint64_t>(x);
+#else
+    // Emscripten 3.1's libc++ has no std::bit_cast; the compiler's builtin is the same.
+    const auto bits = __builtin_bit_cast(uint64_t, x);
+#endif
     const bool negative = (bits >> 63) != 0;
     const auto biased = static_cast<int32_t>((bits >> 52) & 0x7FF);
     const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
