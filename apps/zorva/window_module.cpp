@@ -24,7 +24,7 @@ WindowHostMaker OpenWindowModule(std::string* error) {
   }
   const std::string module = (program.parent_path() / ZORVA_WINDOW_MODULE).lexically_normal();
   // Closed never: the host's code is in it until the process ends.
-  void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = ::dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (!handle) {
     *error = std::string("cannot open the window host: ") + ::dlerror();
     return nullptr;

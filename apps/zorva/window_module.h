@@ -8,6 +8,6 @@
 
 using WindowHostMaker = decltype(&ZorvaCreateWindowHost);
 
-// Opens the module beside the program (never one named by the environment) with every symbol
-// bound at once; nullptr, with why on *error, when it is missing or broken.
+// Opens the module beside the program (never one named by the environment), whose symbols are
+// all bound as it opens; nullptr, with why on *error, when it is missing or broken.
 WindowHostMaker OpenWindowModule(std::string* error);

@@ -5,7 +5,8 @@
 # window opens the module beside the program (here with no display, so SDL says so); a missing
 # or broken module is said in one line on standard error, with status 1.
 source "$(dirname "$0")/lib.bash"
-program zorva "$1"
+build=$(realpath -m "$1")
+program zorva "$build"
 cd "$work"
 export XDG_STATE_HOME="$work/state"
 unset DISPLAY WAYLAND_DISPLAY
@@ -51,6 +52,11 @@ for run in "${runs[@]}"; do
 done
 cmp -s back.spr pic.spr || fail "the conversions did not run: back.spr is not pic.spr"
 
+if ! grep -q '^ZORVA_SDL:BOOL=ON$' "$build/CMakeCache.txt"; then
+  echo "headless libraries: ok (a build without the window host)"
+  exit 0
+fi
+
 # Asked for a window, the program opens the module from its own directory and the module SDL;
 # with no display there is no window, which SDL's host says (not the module).
 status=0
@@ -68,11 +74,18 @@ grep -q libSDL2 <<<"$objects" || fail "the window run does not load SDL: $object
 place=${module#"$(realpath "$(dirname "$zorva")/..")"/}
 mkdir -p copy/bin "copy/${place%/*}"
 cp "$zorva" copy/bin/zorva
+# A module is opened with its own symbols bound at once, so one that calls what the program
+# lacks is refused at the start (never a crash once the window is up): the real module is
+# linked so, as the unbound one is.
+readelf -d "$module" | grep -q 'FLAGS.*BIND_NOW' || fail "$module does not bind its symbols as it opens"
+unbound=$build/tests/unbound_window_module.so
+[ -f "$unbound" ] || fail "no $unbound (build the unbound_window_module target)"
 head -c 4096 /dev/zero >zeros
 cases=(
   "missing||No such file"
   "not a library|zeros|invalid ELF header"
   "another library|$(ldd "$zorva" | awk '/libpng/ { print $3 }')|is not zorva's window host"
+  "unbound|$unbound|undefined symbol: ZorvaFunctionNoProgramHas"
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r name content said <<<"$case"
