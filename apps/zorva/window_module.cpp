@@ -1,7 +1,6 @@
 #include "window_module.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
