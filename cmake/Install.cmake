@@ -1,9 +1,9 @@
-# What `cmake --install` puts on a system: the two programs, a manual page for each, the
-# user's manual README.TXT, the copyright and changelog files, a desktop entry, its AppStream
-# metadata and the icon in the hicolor theme's sizes. The icons are pictures drawn with zorva
-# (data/icon): 16, 24, 32 and 48 pixels each drawn for its size and turned into a PNG by the
-# zorva just built; 64, 128 and 256 the 32-pixel picture with each pixel a 2, 4 or 8 pixel
-# square, so they stay sharp. The manual pages get the project version in their heading and are
+# What `cmake --install` puts on a system: the two programs, the window host's module, a manual
+# page for each, the user's manual README.TXT, the copyright and changelog files, a desktop
+# entry, its AppStream metadata and the icon in the hicolor theme's sizes. The icons are
+# pictures drawn with zorva (data/icon): 16, 24, 32 and 48 pixels each drawn for its size and
+# turned into a PNG by the zorva just built; 64, 128 and 256 the 32-pixel picture with each
+# pixel a 2, 4 or 8 pixel square, so they stay sharp. The manual pages get the project version in their heading and are
 # compressed as Debian installs them.
 include(GNUInstallDirs)
 
@@ -64,6 +64,12 @@ add_custom_command(
 add_custom_target(zorva_changelog ALL DEPENDS ${ZORVA_CHANGELOG})
 
 install(TARGETS zorva datinc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window host's module, where the program looks for it (apps/zorva/CMakeLists.txt); it is
+# opened, never run, so it has a library's mode.
+if(ZORVA_SDL)
+  install(TARGETS zorva-window LIBRARY DESTINATION ${ZORVA_WINDOW_MODULE_DIR}
+          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endif()
 install(FILES ${manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/README.TXT ${CMAKE_SOURCE_DIR}/data/debian/copyright
               ${ZORVA_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})

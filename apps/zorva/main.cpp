@@ -27,7 +27,7 @@
 #include "recovery_start.h"
 #include "run_options.h"
 #ifdef ZORVA_WITH_SDL
-#include "host/sdl/sdl_host.h"
+#include "window_module.h"
 #endif
 
 namespace {
@@ -170,7 +170,12 @@ int RunWindow(const RunOptions& options, const CommandLine& cl) {
     std::cerr << EndedRunsNotice(ended);
     sdlOptions.titleNotice = EndedRunsTitleNotice(ended);
   }
-  std::unique_ptr<Host> host = CreateSdlHost(sdlOptions, &why);
+  const WindowHostMaker makeHost = OpenWindowModule(&why);
+  if (!makeHost) {
+    std::cerr << "zorva: " << why << "\n";
+    return 1;
+  }
+  std::unique_ptr<Host> host(makeHost(sdlOptions, &why));
   if (!host) {
     std::printf("VGA graphics adapter required!\n");
     std::fflush(stdout);

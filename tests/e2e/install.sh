@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# cmake --install into a fresh prefix puts exactly the programs, their manual pages, README.TXT,
-# the desktop entry, its AppStream metadata and the icons in place; the pages render without a
-# warning, the desktop entry and the metadata are valid, and the icons are the pictures drawn
-# with zorva, the large ones scaled up in whole pixels.
+# cmake --install into a fresh prefix puts exactly the programs, the window host's module, their
+# manual pages, README.TXT, the desktop entry, its AppStream metadata and the icons in place;
+# the pages render without a warning, the desktop entry and the metadata are valid, and the
+# icons are the pictures drawn with zorva, the large ones scaled up in whole pixels.
 source "$(dirname "$0")/lib.bash"
 program zorva "$1"
 program datinc "$1"
@@ -18,8 +18,12 @@ cmake --build "$build" --target zorva_icon zorva_manuals >/dev/null || fail "can
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
   fail "cmake --install failed: $(cat "$work/install.log")"
+# The window host's module, where the build tree has it beside the program.
+module=$(cd "$build/apps" && find lib -name zorva-window.so)
+[ -n "$module" ] || fail "no window host module in $build/apps/lib"
 expected="bin/datinc
 bin/zorva
+$module
 share/applications/zorva.desktop
 share/doc/zorva/README.TXT
 share/doc/zorva/changelog.gz
@@ -39,6 +43,12 @@ expect_eq "$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)" "$expected
 
 version=$("$prefix/bin/zorva" --version) || fail "the installed zorva does not run"
 expect_eq "$("$prefix/bin/datinc" --version)" "datinc ${version#zorva }" "datinc's version"
+# The installed program opens the window host installed beside it: with no display, it is the
+# host that says there is none.
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_STATE_HOME="$work/state" "$prefix/bin/zorva" \
+  >/dev/null 2>"$work/window.err" && fail "the installed zorva opens a window with no display"
+grep -q "no display" "$work/window.err" ||
+  fail "the installed zorva does not open its window host: $(cat "$work/window.err")"
 
 for page in zorva datinc; do
   file=$prefix/share/man/man1/$page.1.gz

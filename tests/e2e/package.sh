@@ -26,12 +26,16 @@ expect_eq "$(field Section)" graphics "Section"
 field Description | head -1 | grep -q "sprite editor" || fail "Description: $(field Description)"
 depends=$(field Depends)
 names=$(sed -e 's/ ([^)]*)//g' -e 's/, /\n/g' <<<"$depends")
-for library in libsdl2-2.0-0 libpng16-16 libc6 libstdc++6; do
+# SDL and X11 are the window host module's, found in it as in the programs.
+for library in libsdl2-2.0-0 libx11-6 libpng16-16 libc6 libstdc++6; do
   grep -qxF "$library" <<<"$names" || fail "Depends lacks $library: $depends"
 done
 
+module=$(cd "$build/apps" && find lib -name zorva-window.so)
+[ -n "$module" ] || fail "no window host module in $build/apps/lib"
 expected="./usr/bin/datinc
 ./usr/bin/zorva
+./usr/$module
 ./usr/share/applications/zorva.desktop
 ./usr/share/doc/zorva/README.TXT
 ./usr/share/doc/zorva/changelog.gz
@@ -77,4 +81,8 @@ dpkg-deb -x "$deb" "$work/root"
 expect_eq "$("$work/root/usr/bin/zorva" --version)" "zorva $version" "the packaged zorva"
 echo "x" | "$work/root/usr/bin/zorva" -w:2 -h:2 --script - || fail "the packaged zorva fails"
 expect_eq "$("$work/root/usr/bin/datinc" --version)" "datinc $version" "the packaged datinc"
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_STATE_HOME="$work/state" "$work/root/usr/bin/zorva" \
+  >/dev/null 2>"$work/window.err" && fail "the packaged zorva opens a window with no display"
+grep -q "no display" "$work/window.err" ||
+  fail "the packaged zorva does not open its window host: $(cat "$work/window.err")"
 echo "package: ok"

@@ -36,3 +36,8 @@ struct SdlHostOptions {
 std::unique_ptr<Host> CreateSdlHost(const SdlHostOptions& options, std::string* error);
 
 }  // namespace zorva
+
+// CreateSdlHost as the window host's module gives it to the program that opens it (by this
+// name); the host is the caller's to delete.
+extern "C" zorva::Host* ZorvaCreateWindowHost(const zorva::SdlHostOptions& options,
+                                              std::string* error);
