@@ -45,9 +45,10 @@ void WebHost::AttachScreen(const Vga& screen) {
 }
 
 KeyPair WebHost::ReadKey() {
+  // A read of a key alone: button changes wait on, unread, and count for nothing here.
   while (!input_.HasKey()) {
     PresentIfChanged();
-    WaitForEvent();
+    SleepUntilEvent(true);
   }
   return input_.TakeKey();
 }
@@ -57,7 +58,7 @@ void WebHost::WaitForKey() {
     input_.DropMouseReadings();
     if (input_.HasKey()) return;
     PresentIfChanged();
-    WaitForEvent();
+    SleepUntilEvent(true);
   }
 }
 
@@ -68,18 +69,19 @@ void WebHost::WaitRetrace() {
     // would do just what this one did, so sleep until something happens rather than wake up
     // 70 times a second. (The retrace wait serves only the input wait.)
     eventsAtRetrace_ = events_;
-    WaitForEvent();
+    // Input that came with the last event and is still unread is handled first.
+    if (input_.Empty()) SleepUntilEvent(true);
     return;
   }
   eventsAtRetrace_ = events_;
   const int64_t now = NowMicros();
   const int64_t left = sdl::NextFrameBoundary(now) - now;
-  web::PageSleep(static_cast<int>((left + 999) / 1000), false, false);
+  Sleep(static_cast<int>((left + 999) / 1000), false, Settled());
 }
 
 void WebHost::Delay(int milliseconds) {
   PresentIfChanged();
-  web::PageSleep(std::max(milliseconds, 0), false, false);
+  Sleep(std::max(milliseconds, 0), false, Settled());
 }
 
 uint32_t WebHost::ClockSeed() {
@@ -88,16 +90,31 @@ uint32_t WebHost::ClockSeed() {
                                std::chrono::microseconds(1));
 }
 
-// The browser's pointer shows whenever the editor draws no cross of its own.
-void WebHost::MouseCrossShown(bool shown) { web::PagePointerShown(!shown); }
+void WebHost::MouseCrossShown(bool shown) { crossShown_ = shown; }
 
 void WebHost::FileNameChanged(std::string_view name) { web::PageTitle(name); }
 
 void WebHost::ShowNotice(std::string_view notice) { web::PageNotice(notice); }
 
-void WebHost::WaitForEvent() {
+void WebHost::SleepUntilEvent(bool idle) {
   const uint64_t before = events_;
-  while (events_ == before) web::PageSleep(-1, !input_.HasKey(), true);
+  while (events_ == before) Sleep(-1, true, idle);
+}
+
+// A pause of the input wait (a frame, or a held button's repeat) counts as waiting once the
+// editor has made a whole pass since the last event, with nothing unread: whatever that input
+// changed is on the canvas by then.
+bool WebHost::Settled() const { return input_.Empty() && events_ == eventsAtSleep_; }
+
+void WebHost::Sleep(int timeoutMs, bool wakeable, bool idle) {
+  eventsAtSleep_ = events_;
+  // The browser's pointer shows whenever the editor draws no cross of its own. Decided here,
+  // as the editor erases and redraws its cross on every pass of its input wait.
+  if (pointerShown_ == crossShown_) {
+    pointerShown_ = !crossShown_;
+    web::PagePointerShown(pointerShown_);
+  }
+  web::PageSleep(timeoutMs, idle, wakeable);
 }
 
 bool WebHost::KeyDown(std::string_view code, std::string_view key, bioskeys::DomModifiers m,

@@ -16,8 +16,8 @@
 #include "editor/core/vga.h"
 #include "editor/device/host.h"
 #include "host/keyboard/dom_keyboard.h"
-#include "host/sdl/input_queue.h"
 #include "host/sdl/screen_layout.h"
+#include "host/web/tracked_input.h"
 
 namespace zorva {
 
@@ -68,14 +68,19 @@ class WebHost final : public Host {
   const std::vector<uint32_t>& Screenshot();
 
  private:
-  void WaitForEvent();
+  // Sleeps until the page hands on an event; idle: with no input left for this wait.
+  void SleepUntilEvent(bool idle);
   bool PresentIfChanged();
+  // Gives the browser its thread for timeoutMs (negative: until an event; wakeable: or until
+  // an event comes), telling the page whether the editor waits with no input left to handle.
+  void Sleep(int timeoutMs, bool wakeable, bool idle);
+  bool Settled() const;
   MouseReading DriverPosition(int x, int y) const;
 
   WebHostOptions options_;
   dosfs::FileService& files_;
   const Vga* screen_ = nullptr;
-  sdl::InputQueue input_;
+  web::TrackedInput input_;
   bioskeys::DomKeyboard keyboard_;
   sdl::ScreenLayout layout_;  // of the canvas, whose top-left is the picture's
 
@@ -87,8 +92,11 @@ class WebHost final : public Host {
   std::vector<uint32_t> picture_;  // the canvas's pixels, RGBA in memory order
   std::vector<uint32_t> screenshot_;
 
+  bool crossShown_ = false;
+  bool pointerShown_ = true;
   uint64_t events_ = 0;  // events handed on so far
   uint64_t eventsAtRetrace_ = ~uint64_t{0};
+  uint64_t eventsAtSleep_ = 0;
 };
 
 }  // namespace zorva
