@@ -109,7 +109,12 @@
     wakeEditor();
   });
 
+  const hint = document.getElementById('hint');
+  canvas.addEventListener('focus', () => {
+    hint.hidden = true;
+  });
   canvas.addEventListener('blur', () => {
+    hint.hidden = ended;
     if (!host) return;
     _zorva_keyboard_lost(host);
     wakeEditor();
@@ -347,7 +352,8 @@
       const pixels = new Uint8ClampedArray(HEAPU8.buffer, at, width * height * 4);
       context.putImageData(new ImageData(pixels, width, height), 0, 0, 0, firstRow, width,
         endRow - firstRow);
-      status.frames++;
+      // For measuring from navigation to the first frame.
+      if (status.frames++ === 0 && performance.mark) performance.mark('zorva-first-frame');
     },
     title(name) {
       document.title = name ? name + ' \u2013 zorva' : 'zorva';
@@ -371,6 +377,7 @@
       ended = true;
       status.waiting = false;
       document.getElementById('ended').hidden = false;
+      hint.hidden = true;
     },
   };
 
@@ -402,8 +409,4 @@
   Module.onAbort = (what) => {
     say('zorva stopped: ' + what);
   };
-  window.addEventListener('beforeunload', () => {
-    if (ended) return;
-    keepStore();
-  });
 })();
