@@ -298,7 +298,7 @@
     HEAPU8.set(bytes, at);
     const error = withStrings([name], (n) => _zorva_store(host, n, at, bytes.length));
     _free(at);
-    if (error) say('Cannot store ' + name + ' (error ' + error + ')');
+    if (error) say('Cannot store ' + name + ': ' + UTF8ToString(_zorva_error_meaning(error)));
   }
 
   async function upload(files) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "dosfs/file_service.h"
 #include "host/web/web_host.h"
 
 namespace {
@@ -62,6 +63,11 @@ EMSCRIPTEN_KEEPALIVE void zorva_resize(void* host, int width, int height) {
 
 EMSCRIPTEN_KEEPALIVE int zorva_store(void* host, const char* name, const uint8_t* data, int size) {
   return HostAt(host).Store(name, data, static_cast<size_t>(size));
+}
+
+// What a DOS error number of zorva_store means, in the editor's words.
+EMSCRIPTEN_KEEPALIVE const char* zorva_error_meaning(int error) {
+  return dosfs::ErrorMeaning(error);
 }
 
 }  // extern "C"
