@@ -105,6 +105,8 @@
 
   canvas.addEventListener('keyup', (e) => {
     if (!host) return;
+    // A browser's menu bar opens when Alt or F10 is let go.
+    e.preventDefault();
     withStrings([e.code], (code) => _zorva_key_up(host, code, modifierBits(e)));
     wakeEditor();
   });
