@@ -383,6 +383,19 @@
     },
   };
 
+  // Each tab keeps the store in memory and writes all of it back after a save, so two tabs
+  // would undo each other's saves: the second one is told.
+  if (navigator.locks) {
+    navigator.locks.request('zorva-store', {ifAvailable: true}, (lock) => {
+      if (!lock) {
+        say('zorva is open in another tab too: a save here replaces the files as this tab ' +
+          'sees them.');
+        return undefined;
+      }
+      return new Promise(() => {});  // held for as long as the page is open
+    });
+  }
+
   window.addEventListener('resize', resized);
   if (window.ResizeObserver) new ResizeObserver(resized).observe(stage);
   document.getElementById('again').addEventListener('click', () => location.reload());
