@@ -222,8 +222,13 @@
   let syncing = false;
   let syncAgain = false;
 
+  // The list (and zorvaStatus.files) shows the files once they are in IndexedDB, so what it
+  // shows is there on the next visit.
   function keepStore() {
-    if (!stored) return;
+    if (!stored) {
+      showFiles();
+      return;
+    }
     if (syncing) {
       syncAgain = true;
       return;
@@ -235,7 +240,9 @@
       if (syncAgain) {
         syncAgain = false;
         keepStore();
+        return;
       }
+      showFiles();
     });
   }
 
@@ -285,7 +292,6 @@
 
   function filesChanged() {
     keepStore();
-    showFiles();
   }
 
   // Uploads are saved as the editor saves, under the DOS name rules (a name that differs only
