@@ -63,12 +63,11 @@ MODIFIERS = {
 
 def _key_event(kind, code, key, vk, modifiers, text="", location=0):
     event = {"type": kind, "code": code, "key": key, "windowsVirtualKeyCode": vk,
-             "nativeVirtualKeyCode": vk, "modifiers": modifiers}
+             "modifiers": modifiers}
     if location:
         event["location"] = location
     if text and kind == "keyDown":
         event["text"] = text
-        event["unmodifiedText"] = text
     return event
 
 
@@ -135,6 +134,4 @@ def line_events(line):
     if name.lower() not in NAMED:
         raise ValueError(f"no such key in {line!r}")
     code, key, vk, text = NAMED[name.lower()]
-    if held and code == "Tab" and "shift" in held:
-        text = ""
     return [("key", e) for e in key_press(code, key, vk, text, held)]

@@ -13,6 +13,7 @@ import argparse
 import os
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -111,7 +112,7 @@ class PageLoads(PageCase):
         self.assertEqual(page.page.evaluate("document.getElementById('files')?.tagName"), "UL")
         # Idle means idle: no frame is drawn while nothing happens.
         frames = page.status()["frames"]
-        wait_until(lambda: False, timeout=0.5)
+        time.sleep(0.5)
         self.assertEqual(page.status()["frames"], frames, "frames drawn while the editor waits")
 
 
