@@ -100,6 +100,17 @@ def canvas_to_screen(width, height, rgba, scale):
     return screen, disagreeing
 
 
+def with_mouse_cross(rows, x, y):
+    """The screen with the editor's mouse cross at (x, y): two pixels out on each side, in the
+    text colour, which is also the grid frame's (its right edge at column 161)."""
+    colour = rows[100][161]
+    crossed = [list(row) for row in rows]
+    for d in (-2, -1, 1, 2):
+        crossed[y][x + d] = colour
+        crossed[y + d][x] = colour
+    return crossed
+
+
 def differences(actual, expected, limit=10):
     """Count and the first few (x, y, actual, expected) of pixels that differ."""
     count, first = 0, []

@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from devtools import Browser  # noqa: E402
 from harness import ScriptRun, SiteServer, ZorvaPage, keep_screens, wait_until  # noqa: E402
-from pictures import differences  # noqa: E402
+from pictures import differences, with_mouse_cross  # noqa: E402
 
 options = None
 server = None
@@ -66,21 +66,22 @@ class PageCase(unittest.TestCase):
         self.runs.append(run)
         return run
 
-    def assertSameScreen(self, page, run, what):
-        """The page's canvas ends on the script's screen (it may still be drawing the last
-        frame when the editor is already waiting, so it gets a moment)."""
+    def assertSameScreen(self, page, run, what, expected=None):
+        """The page's canvas ends on the script's screen, or on expected (it may still be
+        drawing the last frame when the editor is already waiting, so it gets a moment)."""
         result = {}
+        expected = expected or run.rows
 
         def same():
             screen, disagreeing = page.screen()
-            count, first = differences(screen, run.rows)
+            count, first = differences(screen, expected)
             result.update(screen=screen, disagreeing=disagreeing, count=count, first=first)
             return not disagreeing and count == 0
 
         if wait_until(same, timeout=3):
             return
         name = what.replace(" ", "-")
-        kept = keep_screens(options.keep, name, result["screen"], run.rows)
+        kept = keep_screens(options.keep, name, result["screen"], expected)
         if result["disagreeing"]:
             self.fail(f"{what}: canvas pixels of one screen pixel differ (column, row, colour, "
                       f"the screen pixel's): {result['disagreeing']}{kept}")
@@ -121,21 +122,27 @@ class FirstScreen(PageCase):
     SIZES = [(800, 600), (1400, 1150), (500, 400)]
 
     def test_first_screen_is_script_modes(self):
+        # Script mode's screenshot never shows the mouse cross (the script ends where the
+        # editor would read the mouse to draw it); a page draws it where the mouse starts, at
+        # the screen's centre as a mouse driver's reset puts it.
         run = self.script([])
+        first = with_mouse_cross(run.rows, 160, 100)
         for width, height in self.SIZES:
             with self.subTest(size=f"{width}x{height}"):
                 page = self.open_page(width=width, height=height)
                 self.assertSameScreen(page, run, f"first screen at {width}x{height} "
-                                      f"(scale {page.layout()['scale']})")
+                                      f"(scale {page.layout()['scale']})", first)
                 self.assertNoPageErrors(page)
 
 
 # The keys of the window's test that a browser can send (no lock states), then a random block
-# (the same under one seed), the palette editor, and a save.
+# (the same under one seed), the palette editor, and a save. Every sequence that is compared
+# with script mode ends in the quit question (Esc), where the editor draws no mouse cross: in
+# script mode the cross is never on the screenshot.
 TYPED = ["Right", "Right", "Shift+Right", "Down", "x", "RShift+Right", "Alt+1", "l", "Alt+4",
          "Ctrl+Left", "k", "Right", "b", "Shift+F7", "F5", "Down", "Right", "Down", "Right",
          "Down", "Right", "Alt+F5", "Ctrl+h", "Tab", "1", "Enter", "Ctrl+v", "F4", '"PIC.SPR"',
-         "Enter"]
+         "Enter", "Esc"]
 
 
 class TypedKeys(PageCase):
@@ -167,7 +174,7 @@ class TypedKeys(PageCase):
 CLICKS = ["click 300 60 left", "click 10 10 left", "click 285 130 right", "click 40 20 left",
           "mouse 20 40 left", "mouse 60 45 left", "mouse 100 90 left", "mouse 100 90",
           "click 10 10 right", "Right", "Space", "click 294 30 left", "mouse 120 30 left",
-          "mouse 30 100 left", "mouse 30 100"]
+          "mouse 30 100 left", "mouse 30 100", "Esc"]
 
 
 class Clicks(PageCase):
@@ -185,7 +192,7 @@ class Clicks(PageCase):
         self.assertTrue(all(menus), f"context menus left to the browser: {menus}")
 
     def test_clicks_at_another_scale(self):
-        lines = CLICKS[:8]
+        lines = CLICKS[:8] + ["Esc"]
         run = self.script(lines)
         page = self.open_page(width=1400, height=1150)
         page.type_lines(lines)
@@ -201,10 +208,13 @@ MAKE_FILES = ["F5", "Down", "Right", "Down", "Right", "Down", "Right", "Alt+F5",
 
 # (uploaded file, name in the editor, keys that load it)
 UPLOADS = [
-    ("UP.SPR", "UP.SPR", ["Right", "Right", "Down", "F3", '"UP.SPR"', "Enter"]),
-    ("UP.PNG", "UP.PNG", ["Right", "Down", "Down", "F3", '"up.png"', "Enter"]),
-    ("UP.PAL", "UP.PAL", ["Shift+F9", '"UP.PAL"', "Enter"]),
-    ("UP.SPR", "UP.SPR", ["Ctrl+F3", '"UP.SPR"', "Enter", "Alt+F3", '"UP.SPR"', "Enter"]),
+    ("UP.SPR", "UP.SPR", ["Right", "Right", "Down", "F3", '"UP.SPR"', "Enter", "Esc"]),
+    ("UP.PNG", "UP.PNG", ["Right", "Down", "Down", "F3", '"UP.PNG"', "Enter", "Esc"]),
+    # A name typed in another case finds the file, as on the desktop.
+    ("UP.PNG", "UP.PNG", ["Down", "F3", '"up.png"', "Enter", "Esc"]),
+    ("UP.SPR", "UP.SPR", ["F3", '"Up.Spr"', "Enter", "Esc"]),
+    ("UP.PAL", "UP.PAL", ["Shift+F9", '"UP.PAL"', "Enter", "Esc"]),
+    ("UP.SPR", "UP.SPR", ["Ctrl+F3", '"UP.SPR"', "Enter", "Alt+F3", '"UP.SPR"', "Enter", "Esc"]),
 ]
 
 
@@ -245,14 +255,15 @@ class Files(PageCase):
         palette = os.path.join(self.temporary, "DEFAULT.PAL")
         with open(palette, "wb") as f:
             f.write(maker.file("UP.PAL"))
-        run = self.script([], files=[palette])
-        self.assertNotEqual(run.rows, self.script([]).rows, "DEFAULT.PAL changes the first screen")
+        run = self.script(["Esc"], files=[palette])
+        self.assertNotEqual(run.rows, self.script(["Esc"]).rows, "DEFAULT.PAL changes the screen")
         page = self.open_page()
         page.upload([palette])
         self.assertTrue(wait_until(lambda: "DEFAULT.PAL" in page.status()["files"]))
         page.page.navigate(page.url)
         page.wait_ready()
-        self.assertSameScreen(page, run, "first screen with DEFAULT.PAL")
+        page.type_lines(["Esc"])
+        self.assertSameScreen(page, run, "screen with DEFAULT.PAL")
 
     def test_saved_picture_downloads_with_the_desktops_bytes(self):
         keys = MAKE_FILES[:11]
@@ -331,6 +342,7 @@ def main():
     parser.add_argument("--zorva", required=True)
     parser.add_argument("--keep", default="")
     options, rest = parser.parse_known_args()
+    options.site, options.zorva = os.path.abspath(options.site), os.path.abspath(options.zorva)
     if not os.path.isfile(os.path.join(options.site, "index.html")):
         sys.exit(f"no site at {options.site} (build it with scripts/build-web {options.site})")
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
