@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The web page's cost: its download (the .js and .wasm gzip'ed), the time from navigation to
 its first drawn frame in headless Chromium, and the CPU its processes take while the editor is
-idle, beside a blank page measured the same way.
+idle, beside a blank page measured the same way (in turns, three times each).
 
   bench/web_bench.py SITE [ROUNDS]      (SITE: a site built by scripts/build-web; ROUNDS 15)
 
@@ -51,51 +51,93 @@ def sizes(site):
     return rows
 
 
+# Where the time went, from the page's own timeline: when each file had arrived, and when the
+# document's scripts had run.
+MILESTONES = """(() => {
+    const at = {};
+    for (const r of performance.getEntriesByType('resource'))
+        at[r.name.split('/').pop()] = r.responseEnd;
+    const nav = performance.getEntriesByType('navigation')[0];
+    return {html: nav.responseEnd, js: at["zorva.js"], wasm: at["zorva.wasm"],
+            drawn: window.__firstDraw};
+})()"""
+
+
 def first_frames(browser, url, rounds):
+    """The milestones of each round's first visit (a new context) and of its repeat (a reload)."""
     first, repeat = [], []
     for _ in range(rounds):
         page = browser.new_page()
         page.call("Page.addScriptToEvaluateOnNewDocument", source=FIRST_DRAW)
-        for times in (first, repeat):
+        for visits in (first, repeat):
             page.navigate(url)
             page.wait_for("window.zorvaStatus && zorvaStatus.frames > 0 && zorvaStatus.waiting", timeout=30)
-            drawn = page.evaluate("window.__firstDraw")
-            if drawn is None:
+            milestones = page.evaluate(MILESTONES)
+            if milestones["drawn"] is None:
                 raise SystemExit("the page drew its first frame without a 2D draw call on #screen")
-            times.append(drawn)
+            visits.append(milestones)
         browser.call("Target.disposeBrowserContext", browserContextId=page.context)
     return first, repeat
 
 
+def thread_times(pids):
+    """Nanoseconds on a CPU so far of each thread of the processes, {(pid, tid): ns}, from
+    /proc/PID/task/TID/schedstat (the clock-tick counts of /proc/PID/stat are too coarse for
+    an idle page)."""
+    times = {}
+    for pid in pids:
+        try:
+            tids = os.listdir(f"/proc/{pid}/task")
+        except OSError:
+            continue
+        for tid in tids:
+            try:
+                with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                    times[(pid, tid)] = int(f.read().split()[0])
+            except (OSError, ValueError, IndexError):
+                pass
+    return times
+
+
 def idle_cpu(url, seconds=10.0):
-    """Per process type, the CPU share over `seconds` once the page (or a blank page) waits."""
+    """Per process type, the CPU share over `seconds` once the page (or a blank page) waits,
+    and the frames the page drew meanwhile. Only processes there from start to end count: the
+    browser starts a spare renderer in the background after a navigation, whose start-up is
+    no page's idling."""
     with Browser() as browser:
         page = browser.new_page()
         page.navigate(url)
+        frames = None
         if url != "about:blank":
             page.wait_for("window.zorvaStatus && zorvaStatus.frames > 0 && zorvaStatus.waiting", timeout=30)
             frames = page.evaluate("zorvaStatus.frames")
-        time.sleep(1.0)
-        before = {(kind, pid): cpu for kind, pid, cpu in browser.process_cpu()}
+        time.sleep(3.0)
+        kinds = {pid: kind for kind, pid, _ in browser.process_cpu()}
+        kinds[browser.process.pid] = "browser"
+        before = thread_times(kinds)
         start = time.monotonic()
         time.sleep(seconds)
-        after = browser.process_cpu()
+        after = thread_times(kinds)
         elapsed = time.monotonic() - start
         shares = {}
-        for kind, pid, cpu in after:
-            used = cpu - before.get((kind, pid), 0.0)
-            shares[kind] = shares.get(kind, 0.0) + 100.0 * used / elapsed
-        drawn = page.evaluate("zorvaStatus.frames") - frames if url != "about:blank" else 0
+        for (pid, tid), ns in after.items():
+            used = ns - before.get((pid, tid), 0)
+            kind = kinds[pid]
+            shares[kind] = shares.get(kind, 0.0) + 100.0 * used / 1e9 / elapsed
+        drawn = page.evaluate("zorvaStatus.frames") - frames if frames is not None else 0
         return shares, drawn
 
 
 def describe(times):
+    times = [t for t in times if t is not None]
+    if not times:
+        return "-"
     return f"{statistics.median(times):.0f} ({min(times):.0f} .. {max(times):.0f})"
 
 
 def main():
     if len(sys.argv) not in (2, 3):
-        sys.exit(__doc__.strip().splitlines()[3].strip())
+        sys.exit("usage: bench/web_bench.py SITE [ROUNDS]")
     site = sys.argv[1]
     rounds = int(sys.argv[2]) if len(sys.argv) == 3 else 15
     if not os.path.isfile(os.path.join(site, "index.html")):
@@ -115,20 +157,29 @@ def main():
         with Browser() as browser:
             chromium = browser.call("Browser.getVersion")["product"]
             first, repeat = first_frames(browser, url, rounds)
-        print(f"{chromium}, {rounds} rounds; ms from navigation to the first draw on the canvas, "
-              f"median (range):\n")
-        print("| visit | ms |\n|---|---|")
-        print(f"| first (new browser context) | {describe(first)} |")
-        print(f"| repeat (reload) | {describe(repeat)} |")
+        print(f"{chromium}, {rounds} rounds; ms from navigation, median (range): the first draw on "
+              "the canvas, and before it when index.html, zorva.js and zorva.wasm had arrived:\n")
+        print("| visit | first frame | index.html | zorva.js | zorva.wasm |\n|---|---|---|---|---|")
+        for name, visits in (("first (new browser context)", first), ("repeat (reload)", repeat)):
+            cells = [describe([v[k] for v in visits]) for k in ("drawn", "html", "js", "wasm")]
+            print(f"| {name} | " + " | ".join(cells) + " |")
         print()
-        page_cpu, drawn = idle_cpu(url)
-        blank_cpu, _ = idle_cpu("about:blank")
-        print("CPU while idle over 10 s, % of one core per process type (frames drawn meanwhile: "
-              f"{drawn}):\n")
+        # The page and a blank page in turns, three times each.
+        page_runs, blank_runs, drawn = [], [], 0
+        for _ in range(3):
+            shares, frames = idle_cpu(url)
+            page_runs.append(shares)
+            drawn += frames
+            blank_runs.append(idle_cpu("about:blank")[0])
+        print("CPU while idle over 10 s, % of one core per process type, median (range) of 3 runs "
+              f"(frames the page drew meanwhile: {drawn}):\n")
         print("| processes | zorva page | blank page |\n|---|---|---|")
-        for kind in sorted(set(page_cpu) | set(blank_cpu)):
-            print(f"| {kind} | {page_cpu.get(kind, 0.0):.2f} | {blank_cpu.get(kind, 0.0):.2f} |")
-        print(f"| all | {sum(page_cpu.values()):.2f} | {sum(blank_cpu.values()):.2f} |")
+        kinds = sorted({k for run in page_runs + blank_runs for k in run})
+        for kind in kinds + ["all"]:
+            def figures(runs):
+                values = [sum(run.values()) if kind == "all" else run.get(kind, 0.0) for run in runs]
+                return f"{statistics.median(values):.2f} ({min(values):.2f} .. {max(values):.2f})"
+            print(f"| {kind} | {figures(page_runs)} | {figures(blank_runs)} |")
     finally:
         server.close()
 

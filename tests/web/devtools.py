@@ -150,11 +150,6 @@ class Browser:
         except OSError:
             return ""
 
-    def renderer_pids(self):
-        """The process ids of the browser's renderers (the pages' processes)."""
-        return [p["id"] for p in self.call("SystemInfo.getProcessInfo")["processInfo"]
-                if p["type"] == "renderer"]
-
     def process_cpu(self):
         """CPU seconds used so far by each of the browser's processes, by type."""
         return [(p["type"], p["id"], p["cpuTime"])
