@@ -194,7 +194,7 @@ class ZorvaPage:
 class ScriptRun:
     """The desktop zorva in script mode, in a directory of its own."""
 
-    def __init__(self, zorva, lines, seed, files=(), args=()):
+    def __init__(self, zorva, lines, seed, files=()):
         self.directory = tempfile.mkdtemp(prefix="zorva-script-")
         for path in files:
             shutil.copy(path, self.directory)
@@ -203,7 +203,7 @@ class ScriptRun:
         with open(self.script, "w") as f:
             f.write("".join(line + "\n" for line in lines) or "# nothing\n")
         self.screenshot = self.script[:-4] + ".png"
-        run = subprocess.run([zorva, *args, "--seed", str(seed), "--script", self.script,
+        run = subprocess.run([zorva, "--seed", str(seed), "--script", self.script,
                               "--screenshot", self.screenshot],
                              cwd=self.directory, capture_output=True, timeout=60)
         if run.returncode != 0:
