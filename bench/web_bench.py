@@ -99,33 +99,40 @@ def thread_times(pids):
     return times
 
 
+def page_metrics(page):
+    return {m["name"]: m["value"] for m in page.call("Performance.getMetrics")["metrics"]}
+
+
 def idle_cpu(url, seconds=10.0):
     """Per process type, the CPU share over `seconds` once the page (or a blank page) waits,
-    and the frames the page drew meanwhile. Only processes there from start to end count: the
+    the frames the page drew meanwhile, and the milliseconds its renderer spent in tasks and
+    in scripts (the browser's own count, for this page alone). Only processes there from start to end count: the
     browser starts a spare renderer in the background after a navigation, whose start-up is
     no page's idling."""
     with Browser() as browser:
         page = browser.new_page()
+        page.call("Performance.enable")
         page.navigate(url)
         frames = None
-        if url != "about:blank":
+        if "index.html" in url:
             page.wait_for("window.zorvaStatus && zorvaStatus.frames > 0 && zorvaStatus.waiting", timeout=30)
             frames = page.evaluate("zorvaStatus.frames")
         time.sleep(3.0)
         kinds = {pid: kind for kind, pid, _ in browser.process_cpu()}
         kinds[browser.process.pid] = "browser"
-        before = thread_times(kinds)
+        before, metrics = thread_times(kinds), page_metrics(page)
         start = time.monotonic()
         time.sleep(seconds)
-        after = thread_times(kinds)
+        after, metrics_after = thread_times(kinds), page_metrics(page)
         elapsed = time.monotonic() - start
+        busy = {k: 1000 * (metrics_after[k] - metrics[k]) for k in ("TaskDuration", "ScriptDuration")}
         shares = {}
         for (pid, tid), ns in after.items():
             used = ns - before.get((pid, tid), 0)
             kind = kinds[pid]
             shares[kind] = shares.get(kind, 0.0) + 100.0 * used / 1e9 / elapsed
         drawn = page.evaluate("zorvaStatus.frames") - frames if frames is not None else 0
-        return shares, drawn
+        return shares, drawn, busy
 
 
 def describe(times):
@@ -164,22 +171,29 @@ def main():
             cells = [describe([v[k] for v in visits]) for k in ("drawn", "html", "js", "wasm")]
             print(f"| {name} | " + " | ".join(cells) + " |")
         print()
-        # The page and a blank page in turns, three times each.
-        page_runs, blank_runs, drawn = [], [], 0
+        # The page, the site's manual (a page without scripts from the same server) and a
+        # blank page in turns, three times each.
+        others = [("zorva page", url), ("manual.html", f"{server.url}manual.html"),
+                  ("about:blank", "about:blank")]
+        runs, busy, drawn = {name: [] for name, _ in others}, {name: [] for name, _ in others}, 0
         for _ in range(3):
-            shares, frames = idle_cpu(url)
-            page_runs.append(shares)
-            drawn += frames
-            blank_runs.append(idle_cpu("about:blank")[0])
+            for name, address in others:
+                shares, frames, page_busy = idle_cpu(address)
+                runs[name].append(shares)
+                busy[name].append(page_busy)
+                drawn += frames
         print("CPU while idle over 10 s, % of one core per process type, median (range) of 3 runs "
               f"(frames the page drew meanwhile: {drawn}):\n")
-        print("| processes | zorva page | blank page |\n|---|---|---|")
-        kinds = sorted({k for run in page_runs + blank_runs for k in run})
+        print("| processes | " + " | ".join(name for name, _ in others) + " |\n|---|---|---|---|")
+        kinds = sorted({k for name in runs for run in runs[name] for k in run})
         for kind in kinds + ["all"]:
-            def figures(runs):
-                values = [sum(run.values()) if kind == "all" else run.get(kind, 0.0) for run in runs]
+            def figures(name):
+                values = [sum(run.values()) if kind == "all" else run.get(kind, 0.0) for run in runs[name]]
                 return f"{statistics.median(values):.2f} ({min(values):.2f} .. {max(values):.2f})"
-            print(f"| {kind} | {figures(page_runs)} | {figures(blank_runs)} |")
+            print(f"| {kind} | " + " | ".join(figures(name) for name, _ in others) + " |")
+        for metric, label in (("TaskDuration", "ms in the page's tasks"), ("ScriptDuration", "ms in its scripts")):
+            cells = [describe([b[metric] for b in busy[name]]) for name, _ in others]
+            print(f"| {label} | " + " | ".join(cells) + " |")
     finally:
         server.close()
 
