@@ -17,6 +17,8 @@ import statistics
 import sys
 import time
 
+# Nothing is written into the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 
 from devtools import Browser  # noqa: E402

@@ -16,6 +16,8 @@ import tempfile
 import time
 import unittest
 
+# Nothing is written into the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from devtools import Browser  # noqa: E402
@@ -145,7 +147,8 @@ class FirstScreen(PageCase):
 # script mode the cross is never on the screenshot.
 TYPED = ["Right", "Right", "Shift+Right", "Down", "x", "RShift+Right", "Alt+1", "l", "Alt+4",
          "Ctrl+Left", "k", "Right", "b", "Shift+F7", "F5", "Down", "Right", "Down", "Right",
-         "Down", "Right", "Alt+F5", "Ctrl+h", "Tab", "1", "Enter", "Ctrl+v", "F4", '"PIC.SPR"',
+         "Down", "Right", "Alt+F5", "Ctrl+h", "Tab", "1", "Enter", "Ctrl+v", "Ctrl+z", "Ctrl+z",
+         "Ctrl+y", "Home", "Shift+End", "F2", "F2", "@", "F4", '"PIC.SPR"',
          "Enter", "Esc"]
 
 
