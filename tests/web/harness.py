@@ -37,13 +37,15 @@ class SiteServer:
         self.httpd.server_close()
 
 
-# Records every keydown and context menu the page sees, as the event object itself: whatever
+# Records every key event and context menu the page sees, as the event object itself: whatever
 # the page's own listeners do (stopPropagation too), event.defaultPrevented can be read once it
 # is handled.
 EVENT_RECORDER = """
 window.__keydowns = [];
+window.__keyups = [];
 window.__contextmenus = [];
 window.addEventListener('keydown', e => window.__keydowns.push(e), true);
+window.addEventListener('keyup', e => window.__keyups.push(e), true);
 window.addEventListener('contextmenu', e => window.__contextmenus.push(e), true);
 """
 
@@ -159,11 +161,18 @@ class ZorvaPage:
                     self.wait_idle()
         self.wait_idle()
 
-    def keydowns(self):
-        """[code, key, modifiers (alt ctrl shift), defaultPrevented] of each keydown seen."""
-        return self.page.evaluate("window.__keydowns.map(e => [e.code, e.key, "
+    def keydowns(self, kind="keydowns"):
+        """[code, key, modifiers (alt ctrl shift), defaultPrevented] of each keydown seen (or
+        each keyup, kind "keyups")."""
+        return self.page.evaluate(f"window.__{kind}.map(e => [e.code, e.key, "
                                   "(e.altKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.shiftKey ? 8 : 0), "
                                   "e.defaultPrevented])")
+
+    def press(self, events):
+        """Raw key events (input_events.key_press), then the editor's answer."""
+        for event in events:
+            self.page.call("Input.dispatchKeyEvent", **event)
+        self.wait_idle()
 
     def context_menus(self):
         """defaultPrevented of each context menu event seen."""

@@ -21,6 +21,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from devtools import Browser  # noqa: E402
+from input_events import key_press, line_events  # noqa: E402
 from harness import ScriptRun, SiteServer, ZorvaPage, keep_screens, wait_until  # noqa: E402
 from pictures import differences, with_mouse_cross  # noqa: E402
 
@@ -356,6 +357,19 @@ class BrowserShortcuts(PageCase):
                 self.assertEqual(len(pressed), 1, f"{line} reached the page once: {pressed}")
                 self.assertTrue(pressed[0][3], f"{line} ({action}) was left to the browser")
         self.assertNoPageErrors(page)
+
+    def test_releases_that_open_a_menu_are_kept_too(self):
+        # A browser opens its menu bar when Alt or F10 is let go: the release is the editor's.
+        page = self.open_page()
+        for name, events in [("Alt", key_press("AltLeft", "Alt", 18, "")),
+                             ("F10", key_press("F10", "F10", 121, "")),
+                             ("Alt+F10", [params for _, params in line_events("Alt+F10")])]:
+            with self.subTest(key=name):
+                before = len(page.keydowns("keyups"))
+                page.press(events)
+                released = page.keydowns("keyups")[before:]
+                self.assertTrue(released, f"no release of {name} reached the page")
+                self.assertTrue(all(k[3] for k in released), f"releases of {name} left to the browser: {released}")
 
 
 def main():
