@@ -11,6 +11,7 @@ byte for byte. --keep names a directory for the screens of a failed comparison.
 
 import argparse
 import os
+import shutil
 import sys
 import tempfile
 import time
@@ -58,6 +59,7 @@ class PageCase(unittest.TestCase):
             page.close()
         for run in self.runs:
             run.close()
+        shutil.rmtree(self.temporary, ignore_errors=True)
 
     def open_page(self, query="", **size):
         page = ZorvaPage(browser, page_url(query), **size)
@@ -155,7 +157,7 @@ TYPED = ["Right", "Right", "Shift+Right", "Down", "x", "RShift+Right", "Alt+1", 
 
 class TypedKeys(PageCase):
     def test_keys_give_script_modes_screen_and_files(self):
-        start = self.script([])
+        start = self.script(["Esc"])
         run = self.script(TYPED)
         self.assertNotEqual(run.rows, start.rows, "the keys change the screen")
         self.assertIn("PIC.SPR", run.files(), "script mode saved the picture")
@@ -187,7 +189,7 @@ CLICKS = ["click 300 60 left", "click 10 10 left", "click 285 130 right", "click
 
 class Clicks(PageCase):
     def test_clicks_and_drags_give_script_modes_screen(self):
-        start = self.script([])
+        start = self.script(["Esc"])
         run = self.script(CLICKS)
         self.assertNotEqual(run.rows, start.rows, "the clicks change the screen")
         page = self.open_page()
@@ -217,17 +219,17 @@ MAKE_FILES = ["F5", "Down", "Right", "Down", "Right", "Down", "Right", "Alt+F5",
               "F4", *["Backspace"] * 6, '"UP.PNG"', "Enter",
               "Tab", "1", "Enter", "Shift+F10", '"UP.PAL"', "Enter"]
 
-# (uploaded file, name in the editor, keys that load it)
+# (uploaded file, keys that load it)
 UPLOADS = [
-    ("UP.SPR", "UP.SPR", ["Right", "Right", "Down", "F3", '"UP.SPR"', "Enter", "Esc"]),
+    ("UP.SPR", ["Right", "Right", "Down", "F3", '"UP.SPR"', "Enter", "Esc"]),
     # A name typed in another case finds the file, as on the desktop.
-    ("UP.SPR", "UP.SPR", ["F3", '"Up.Spr"', "Enter", "Esc"]),
-    ("UP.PAL", "UP.PAL", ["Shift+F9", '"UP.PAL"', "Enter", "Esc"]),
-    ("UP.SPR", "UP.SPR", ["Ctrl+F3", '"UP.SPR"', "Enter", "Alt+F3", '"UP.SPR"', "Enter", "Esc"]),
+    ("UP.SPR", ["F3", '"Up.Spr"', "Enter", "Esc"]),
+    ("UP.PAL", ["Shift+F9", '"UP.PAL"', "Enter", "Esc"]),
+    ("UP.SPR", ["Ctrl+F3", '"UP.SPR"', "Enter", "Alt+F3", '"UP.SPR"', "Enter", "Esc"]),
 ]
 PNG_UPLOADS = [
-    ("UP.PNG", "UP.PNG", ["Right", "Down", "Down", "F3", '"UP.PNG"', "Enter", "Esc"]),
-    ("UP.PNG", "UP.PNG", ["Down", "F3", '"up.png"', "Enter", "Esc"]),
+    ("UP.PNG", ["Right", "Down", "Down", "F3", '"UP.PNG"', "Enter", "Esc"]),
+    ("UP.PNG", ["Down", "F3", '"up.png"', "Enter", "Esc"]),
 ]
 
 
@@ -249,19 +251,19 @@ class Files(PageCase):
 
     def check_uploads(self, uploads):
         maker = self.made_files()
-        start = self.script([])
-        for upload, name, keys in uploads:
-            with self.subTest(file=upload, keys=" ".join(keys)):
-                source = os.path.join(maker.directory, upload)
+        start = self.script(["Esc"])
+        for name, keys in uploads:
+            with self.subTest(file=name, keys=" ".join(keys)):
+                source = os.path.join(maker.directory, name)
                 run = self.script(keys, files=[source])
                 self.assertNotEqual(run.rows, start.rows, "loading changes the screen")
                 page = self.open_page()
                 page.upload([source])
                 self.assertTrue(wait_until(lambda: name in page.status()["files"]),
                                 f"{name} is not among the stored files: {page.status()['files']}")
-                self.assertEqual(page.stored_file(name), maker.file(upload), "the stored bytes")
+                self.assertEqual(page.stored_file(name), maker.file(name), "the stored bytes")
                 page.type_lines(keys)
-                self.assertSameScreen(page, run, f"screen after loading uploaded {upload}")
+                self.assertSameScreen(page, run, f"screen after loading uploaded {name}")
                 self.assertNoPageErrors(page)
 
     def test_several_files_in_one_upload(self):
