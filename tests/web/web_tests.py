@@ -329,7 +329,7 @@ class Files(PageCase):
 BROWSER_SHORTCUTS = [
     ("F1", "help"), ("F3", "find next"), ("F5", "reload"), ("F6", "address bar"),
     ("F7", "caret browsing"), ("F10", "menu"), ("Shift+F3", "find previous"),
-    ("Shift+F5", "reload"), ("Shift+F10", "context menu"), ("Ctrl+F1", ""),
+    ("Shift+F5", "reload"), ("Shift+F10", "context menu"), ("Ctrl+F1", ""), ("Ctrl+F4", "close tab"),
     ("Ctrl+F5", "hard reload"), ("Alt+F1", ""), ("Alt+F3", ""), ("Alt+F5", ""), ("Alt+F9", ""),
     ("Alt+F10", ""), ("Tab", "next field"), ("Shift+Tab", "previous field"),
     ("Backspace", "back"), ("Space", "scroll"), ("Up", "scroll"), ("Down", "scroll"),
