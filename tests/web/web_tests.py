@@ -93,6 +93,12 @@ class PageCase(unittest.TestCase):
         self.fail(f"{what}: {result['count']} screen pixels differ from script mode's, first "
                   f"(x, y, page, script): {result['first']}{kept}")
 
+    def assertStoredFiles(self, page, names, what):
+        """The page lists these files once they are stored, which may take a moment after the
+        editor's save has returned."""
+        wait_until(lambda: sorted(page.status()["files"]) == sorted(names))
+        self.assertEqual(sorted(page.status()["files"]), sorted(names), what)
+
     def assertNoPageErrors(self, page):
         self.assertEqual(page.page.exceptions(), [], "the page threw or logged errors")
 
@@ -165,7 +171,7 @@ class TypedKeys(PageCase):
         page.type_lines(TYPED)
         self.assertSameScreen(page, run, "screen after typed keys")
         self.assertNoPageErrors(page)
-        self.assertEqual(sorted(page.status()["files"]), run.files(), "the files saved")
+        self.assertStoredFiles(page, run.files(), "the files saved")
         self.assertEqual(sorted(page.download_links()), run.files(), "a download link per file")
         for name in run.files():
             with self.subTest(file=name):
@@ -174,7 +180,7 @@ class TypedKeys(PageCase):
         # The files stay for the next visit to the page (the same browser profile).
         page.page.navigate(page.url)
         page.wait_ready()
-        self.assertEqual(sorted(page.status()["files"]), run.files(), "the files after a reload")
+        self.assertStoredFiles(page, run.files(), "the files after a reload")
         self.assertEqual(page.stored_file("PIC.SPR"), run.file("PIC.SPR"), "PIC.SPR after a reload")
 
 
@@ -296,7 +302,7 @@ class Files(PageCase):
         run = self.script(keys)
         page = self.open_page()
         page.type_lines(keys)
-        self.assertEqual(sorted(page.status()["files"]), run.files())
+        self.assertStoredFiles(page, run.files(), "the files saved")
         downloads = os.path.join(self.temporary, "downloads")
         os.makedirs(downloads)
         browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads,
