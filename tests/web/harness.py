@@ -212,12 +212,17 @@ class ScriptRun:
         with open(self.script, "w") as f:
             f.write("".join(line + "\n" for line in lines) or "# nothing\n")
         self.screenshot = self.script[:-4] + ".png"
-        run = subprocess.run([zorva, "--seed", str(seed), "--script", self.script,
-                              "--screenshot", self.screenshot],
-                             cwd=self.directory, capture_output=True, timeout=60)
-        if run.returncode != 0:
-            raise RuntimeError(f"script mode failed ({run.returncode}): {run.stderr.decode(errors='replace')}")
-        _, _, self.rows = read_png(self.screenshot)
+        try:
+            run = subprocess.run([zorva, "--seed", str(seed), "--script", self.script,
+                                  "--screenshot", self.screenshot],
+                                 cwd=self.directory, capture_output=True, timeout=60)
+            if run.returncode != 0:
+                raise RuntimeError(f"script mode failed ({run.returncode}): "
+                                   f"{run.stderr.decode(errors='replace')}")
+            _, _, self.rows = read_png(self.screenshot)
+        except BaseException:
+            self.close()
+            raise
 
     def files(self):
         return sorted(os.listdir(self.directory))
