@@ -18,6 +18,20 @@ void PictureRows(const RowBand& band, const ScreenLayout& layout, int* first, in
 
 }  // namespace
 
+std::vector<SDL_Rect> BandRects(const ScreenLayout& layout, const std::vector<RowBand>& bands,
+                                int width, int height) {
+  const SDL_Rect window{0, 0, width, height};
+  std::vector<SDL_Rect> rects;
+  for (const RowBand& band : bands) {
+    int first, end;
+    PictureRows(band, layout, &first, &end);
+    const SDL_Rect r{layout.x, layout.y + first, layout.width, end - first};
+    SDL_Rect clipped;
+    if (SDL_IntersectRect(&r, &window, &clipped)) rects.push_back(clipped);
+  }
+  return rects;
+}
+
 std::unique_ptr<FramePresenter> FramePresenter::Create(SDL_Window* window, std::string* error) {
   std::unique_ptr<FramePresenter> p(new FramePresenter(window));
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -203,15 +217,8 @@ void FramePresenter::Show(const ScreenLayout& layout, const std::vector<RowBand>
   // Within the window and within SDL's framebuffer, which can be larger than the window.
   SDL_Surface* s = SDL_GetWindowSurface(window_);
   if (!s) return;
-  const SDL_Rect window{0, 0, std::min(outputWidth_, s->w), std::min(outputHeight_, s->h)};
-  std::vector<SDL_Rect> rects;
-  for (const RowBand& band : bands) {
-    int first, end;
-    PictureRows(band, layout, &first, &end);
-    const SDL_Rect r{layout.x, layout.y + first, layout.width, end - first};
-    SDL_Rect clipped;
-    if (SDL_IntersectRect(&r, &window, &clipped)) rects.push_back(clipped);
-  }
+  const std::vector<SDL_Rect> rects =
+      BandRects(layout, bands, std::min(outputWidth_, s->w), std::min(outputHeight_, s->h));
   if (!rects.empty())
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
