@@ -191,9 +191,20 @@ class SdlHost final : public Host {
     }
   }
 
+  // The editor asks for keys and the mouse many times in one pass; reading the display
+  // connection each time costs SDL several system calls. It is read at most once within
+  // PumpInterval, and always after a sleep; what waits in SDL's queue is taken every time.
+  static constexpr int64_t PumpInterval = 1000;  // µs
+
   void Pump() {
+    if (const int64_t now = NowMicros(); now - pumpedAt_ >= PumpInterval) {
+      SDL_PumpEvents();
+      pumpedAt_ = now;
+    }
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+      Handle(event);
+    }
     // The work is kept here, in the wait, while a palette editor visit under way is still
     // part of the state: unwinding ends it.
     if (const int signal = endSignal_.load()) {
@@ -227,6 +238,7 @@ class SdlHost final : public Host {
     }
     SDL_Event event;
     if (timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout)) Handle(event);
+    pumpedAt_ = 0;
     Pump();
   }
 
@@ -236,6 +248,7 @@ class SdlHost final : public Host {
     ShowPointer();
     const int64_t now = NowMicros();
     if (deadline > now) std::this_thread::sleep_for(std::chrono::microseconds(deadline - now));
+    pumpedAt_ = 0;
     Pump();
   }
 
@@ -422,7 +435,7 @@ class SdlHost final : public Host {
       exposed_ = true;  // try again, whole, at the next wait
       return;
     }
-    shown_.Shown(*screen_);
+    shown_.Shown(*screen_, update);
     exposed_ = false;
     if (!mapped_) {
       // The first frame is converted and scaled while the window is still unmapped, and sent
@@ -538,6 +551,7 @@ class SdlHost final : public Host {
   bool grabInWindow_;
   bool grabInFullScreen_ = true;
 
+  int64_t pumpedAt_ = 0;  // when the display connection was last read, NowMicros
   uint64_t handled_ = 0;  // events handled so far
   uint64_t handledAtRetrace_ = ~uint64_t{0};
   uint64_t handledAtIdle_ = 0;

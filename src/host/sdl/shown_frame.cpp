@@ -24,11 +24,18 @@ FrameUpdate ShownFrame::Changes(const Vga& screen) const {
   return update;
 }
 
-void ShownFrame::Shown(const Vga& screen) {
+void ShownFrame::Shown(const Vga& screen, const FrameUpdate& update) {
   const uint8_t* surface = screen.Surface().data();
-  for (int y = 0; y < VisibleHeight; ++y) {
-    std::memcpy(&pixels_[y * VisibleWidth], surface + y * SurfaceWidth, VisibleWidth);
+  auto take = [&](int begin, int end) {
+    for (int y = begin; y < end; ++y) {
+      std::memcpy(&pixels_[y * VisibleWidth], surface + y * SurfaceWidth, VisibleWidth);
+    }
+  };
+  if (!update.full) {
+    for (const RowBand& band : update.bands) take(band.begin, band.end);
+    return;
   }
+  take(0, VisibleHeight);
   for (int i = 0; i < 256; ++i) dac_[i] = screen.Dac(i);
   known_ = true;
 }

@@ -25,8 +25,10 @@ class ShownFrame {
   static constexpr int JoinGap = 8;
 
   FrameUpdate Changes(const Vga& screen) const;
-  // The screen is on the window now.
-  void Shown(const Vga& screen);
+  // The screen is on the window now, brought up to date by update (the one Changes gave for
+  // it): only its bands are taken.
+  void Shown(const Vga& screen, const FrameUpdate& update);
+  void Shown(const Vga& screen) { Shown(screen, FrameUpdate{true, {}}); }
   // The window lost its content: the next update is a full one.
   void Forget() { known_ = false; }
 

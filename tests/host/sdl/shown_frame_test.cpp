@@ -56,6 +56,20 @@ TEST(ShownFrameTest, ChangedRowsBecomeBandsJoinedWhenClose) {
   }
 }
 
+// A partial update takes just its bands: a row that changed outside them is still to be shown.
+TEST(ShownFrameTest, AnUpdateOfSomeBandsLeavesTheOtherChangesToCome) {
+  Vga vga;
+  FillScreen(vga);
+  ShownFrame shown;
+  shown.Shown(vga);
+  vga.PutPixel(3, 10, 0);
+  vga.PutPixel(3, 100, 0);
+  shown.Shown(vga, FrameUpdate{false, {{10, 11}}});
+  const FrameUpdate rest = shown.Changes(vga);
+  EXPECT_FALSE(rest.full);
+  EXPECT_EQ(rest.bands, (std::vector<RowBand>{{100, 101}}));
+}
+
 // The columns past 320 of the emulated surface never show: a change there sends nothing.
 TEST(ShownFrameTest, AChangeOutsideTheVisibleScreenIsNoChange) {
   Vga vga;
