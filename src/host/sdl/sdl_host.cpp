@@ -203,7 +203,8 @@ class SdlHost final : public Host {
     }
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
-      Handle(event);
+      // SDL's own mark of the end of a poll is nothing that happened.
+      if (event.type != SDL_POLLSENTINEL) Handle(event);
     }
     // The work is kept here, in the wait, while a palette editor visit under way is still
     // part of the state: unwinding ends it.
