@@ -1,7 +1,11 @@
 #include "host/sdl/frame_presenter.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "host/sdl/window_notice.h"
@@ -16,7 +20,35 @@ void PictureRows(const RowBand& band, const ScreenLayout& layout, int* first, in
   *end = FirstPictureRow(band.end, layout.height);
 }
 
+// Faults in every page of the memory. One request for all of them takes two thirds of the
+// time of touching them one by one; a kernel older than 5.14 refuses it.
+void Populate(uint8_t* memory, size_t bytes) {
+#if defined(MADV_POPULATE_WRITE)
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t begin = reinterpret_cast<uintptr_t>(memory) & ~(page - 1);
+  const uintptr_t end = reinterpret_cast<uintptr_t>(memory) + bytes;
+  if (page > 0 && madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE) == 0) {
+    return;
+  }
+#endif
+  std::memset(memory, 0, bytes);
+}
+
 }  // namespace
+
+std::vector<SDL_Rect> BandRects(const ScreenLayout& layout, const std::vector<RowBand>& bands,
+                                int width, int height) {
+  const SDL_Rect window{0, 0, width, height};
+  std::vector<SDL_Rect> rects;
+  for (const RowBand& band : bands) {
+    int first, end;
+    PictureRows(band, layout, &first, &end);
+    const SDL_Rect r{layout.x, layout.y + first, layout.width, end - first};
+    SDL_Rect clipped;
+    if (SDL_IntersectRect(&r, &window, &clipped)) rects.push_back(clipped);
+  }
+  return rects;
+}
 
 std::unique_ptr<FramePresenter> FramePresenter::Create(SDL_Window* window, std::string* error) {
   std::unique_ptr<FramePresenter> p(new FramePresenter(window));
@@ -28,13 +60,14 @@ std::unique_ptr<FramePresenter> FramePresenter::Create(SDL_Window* window, std::
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface && surface->format->BytesPerPixel == 4) {
+      // Measured first: measuring waits for the touching below.
+      p->Measure();
       // The framebuffer is fresh memory shared with the X server: the first touch of each page
       // costs the first frame milliseconds. Touched meanwhile, it is ready by the time the
       // editor has drawn its screen.
       auto* pixels = static_cast<uint8_t*>(surface->pixels);
       const size_t bytes = static_cast<size_t>(surface->pitch) * surface->h;
-      p->warmUp_ = std::thread([pixels, bytes] { std::memset(pixels, 0, bytes); });
-      p->Measure();
+      p->warmUp_ = std::thread([pixels, bytes] { Populate(pixels, bytes); });
       return p;
     }
     if (!surface) {
@@ -203,15 +236,8 @@ void FramePresenter::Show(const ScreenLayout& layout, const std::vector<RowBand>
   // Within the window and within SDL's framebuffer, which can be larger than the window.
   SDL_Surface* s = SDL_GetWindowSurface(window_);
   if (!s) return;
-  const SDL_Rect window{0, 0, std::min(outputWidth_, s->w), std::min(outputHeight_, s->h)};
-  std::vector<SDL_Rect> rects;
-  for (const RowBand& band : bands) {
-    int first, end;
-    PictureRows(band, layout, &first, &end);
-    const SDL_Rect r{layout.x, layout.y + first, layout.width, end - first};
-    SDL_Rect clipped;
-    if (SDL_IntersectRect(&r, &window, &clipped)) rects.push_back(clipped);
-  }
+  const std::vector<SDL_Rect> rects =
+      BandRects(layout, bands, std::min(outputWidth_, s->w), std::min(outputHeight_, s->h));
   if (!rects.empty())
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }

@@ -18,6 +18,11 @@
 
 namespace zorva::sdl {
 
+// The parts of a window of width x height that show these bands of screen rows: what is sent
+// to the display when only they changed.
+std::vector<SDL_Rect> BandRects(const ScreenLayout& layout, const std::vector<RowBand>& bands,
+                                int width, int height);
+
 class FramePresenter {
  public:
   // Chooses the way to draw before anything is drawn; nullptr with SDL's reason.

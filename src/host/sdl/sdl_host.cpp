@@ -30,6 +30,7 @@
 #include "host/sdl/input_queue.h"
 #include "host/sdl/key_mapping.h"
 #include "host/sdl/screen_layout.h"
+#include "host/sdl/shown_frame.h"
 #include "host/sdl/video_start.h"
 #include "host/sdl/window_notice.h"
 #include "host/sdl/window_size.h"
@@ -54,6 +55,8 @@ bool EnvSet(const char* name) {
   const char* v = std::getenv(name);
   return v && *v;
 }
+
+void SetAppIcon(SDL_Window* window);
 
 class SdlHost final : public Host {
  public:
@@ -188,9 +191,21 @@ class SdlHost final : public Host {
     }
   }
 
+  // The editor asks for keys and the mouse many times in one pass; reading the display
+  // connection each time costs SDL several system calls. It is read at most once within
+  // PumpInterval, and always after a sleep; what waits in SDL's queue is taken every time.
+  static constexpr int64_t PumpInterval = 1000;  // µs
+
   void Pump() {
+    if (const int64_t now = NowMicros(); now - pumpedAt_ >= PumpInterval) {
+      SDL_PumpEvents();
+      pumpedAt_ = now;
+    }
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+      // SDL's own mark of the end of a poll is nothing that happened.
+      if (event.type != SDL_POLLSENTINEL) Handle(event);
+    }
     // The work is kept here, in the wait, while a palette editor visit under way is still
     // part of the state: unwinding ends it.
     if (const int signal = endSignal_.load()) {
@@ -224,6 +239,7 @@ class SdlHost final : public Host {
     }
     SDL_Event event;
     if (timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout)) Handle(event);
+    pumpedAt_ = 0;
     Pump();
   }
 
@@ -233,6 +249,7 @@ class SdlHost final : public Host {
     ShowPointer();
     const int64_t now = NowMicros();
     if (deadline > now) std::this_thread::sleep_for(std::chrono::microseconds(deadline - now));
+    pumpedAt_ = 0;
     Pump();
   }
 
@@ -276,6 +293,7 @@ class SdlHost final : public Host {
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
         exposed_ = true;
+        resend_ = false;
         break;
       default:
         break;
@@ -339,7 +357,20 @@ class SdlHost final : public Host {
   void WindowEvent(const SDL_WindowEvent& w) {
     switch (w.event) {
       case SDL_WINDOWEVENT_SHOWN:
-      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_EXPOSED: {
+        // The window lost what it showed, but the framebuffer still holds it when the size
+        // is the same: sent again, not converted again.
+        int w0 = 0, h0 = 0, w1 = 0, h1 = 0;
+        presenter_->OutputSize(&w0, &h0);
+        presenter_->Measure();
+        presenter_->OutputSize(&w1, &h1);
+        if (w0 == w1 && h0 == h1 && !exposed_) {
+          resend_ = true;
+        } else {
+          exposed_ = true;
+        }
+        break;
+      }
       case SDL_WINDOWEVENT_RESIZED:
       case SDL_WINDOWEVENT_SIZE_CHANGED:
       case SDL_WINDOWEVENT_MAXIMIZED:
@@ -389,50 +420,40 @@ class SdlHost final : public Host {
       windowNoticeShown_ = notice;
       exposed_ = true;
     }
-    if (!exposed_ && screen_->Generation() == shownGeneration_) return false;
+    if (!exposed_ && !resend_ && screen_->Generation() == shownGeneration_) return false;
     shownGeneration_ = screen_->Generation();
-    bool full = exposed_ || notice;
-    for (int i = 0; i < 256 && !full; ++i) full = screen_->Dac(i) != shownDac_[i];
-    const std::vector<sdl::RowBand> bands = full ? std::vector<sdl::RowBand>{} : ChangedRows();
-    if (!full && bands.empty()) return false;
-    Present(bands, full);
+    // The notice lies over the rows: it is drawn again with all of them.
+    if (exposed_ || notice) shown_.Forget();
+    const sdl::FrameUpdate update = shown_.Changes(*screen_);
+    if (update.Empty() && !resend_) return false;
+    Present(update);
     return true;
   }
 
-  // The runs of screen rows that differ from what is shown; runs only a few rows apart go
-  // together, as each run costs a request to the display of its own.
-  std::vector<sdl::RowBand> ChangedRows() const {
-    constexpr int JoinGap = 8;
-    std::vector<sdl::RowBand> bands;
-    const uint8_t* surface = screen_->Surface().data();
-    for (int y = 0; y < VisibleHeight; ++y) {
-      if (std::memcmp(surface + y * SurfaceWidth, &shownPixels_[y * VisibleWidth], VisibleWidth) ==
-          0) {
-        continue;
-      }
-      if (!bands.empty() && y - bands.back().end < JoinGap) {
-        bands.back().end = y + 1;
-      } else {
-        bands.push_back({y, y + 1});
-      }
-    }
-    return bands;
-  }
-
-  void Present(const std::vector<sdl::RowBand>& bands, bool full) {
+  void Present(const sdl::FrameUpdate& update) {
     const sdl::ScreenLayout layout = presenter_->Layout(options_.squarePixels);
-    if (!presenter_->Draw(*screen_, layout, bands, full)) {
+    if (!update.Empty() && !presenter_->Draw(*screen_, layout, update.bands, update.full)) {
       exposed_ = true;  // try again, whole, at the next wait
       return;
     }
-    presenter_->Show(layout, bands, full);
-    const uint8_t* surface = screen_->Surface().data();
-    for (int y = 0; y < VisibleHeight; ++y) {
-      std::memcpy(&shownPixels_[y * VisibleWidth], surface + y * SurfaceWidth, VisibleWidth);
-    }
-    for (int i = 0; i < 256; ++i) shownDac_[i] = screen_->Dac(i);
+    shown_.Shown(*screen_, update);
     exposed_ = false;
-    if (!ready_) SignalReady();
+    if (!mapped_) {
+      // The first frame is converted and scaled while the window is still unmapped, and sent
+      // on its first Expose: what is drawn into an unmapped window is lost.
+      mapped_ = true;
+      SDL_ShowWindow(window_);  // back once the server has mapped it
+      SDL_Event event;
+      while (SDL_PollEvent(&event)) Handle(event);
+      if (!resend_) return;
+    }
+    presenter_->Show(layout, update.bands, update.full || resend_);
+    resend_ = false;
+    if (!ready_) {
+      // Decoding the icons is no part of the first frame; the desktop takes them any time.
+      SetAppIcon(window_);
+      SignalReady();
+    }
   }
 
   // The ready file appears whole (written aside, then renamed), so a test never reads half.
@@ -512,10 +533,11 @@ class SdlHost final : public Host {
   dosfs::DosFileService files_;
 
   // What the window shows, to skip presenting a frame that looks the same.
-  std::array<uint8_t, VisibleWidth * VisibleHeight> shownPixels_{};
-  std::array<DacEntry, 256> shownDac_{};
+  sdl::ShownFrame shown_;
   uint64_t shownGeneration_ = 0;
   bool exposed_ = true;  // the window needs a full repaint whatever the screen holds
+  bool resend_ = false;  // the framebuffer holds the frame, the window has lost it
+  bool mapped_ = false;  // the window opens unmapped, until its first frame is drawn
   bool ready_ = false;
 
   std::string fileName_;
@@ -530,6 +552,7 @@ class SdlHost final : public Host {
   bool grabInWindow_;
   bool grabInFullScreen_ = true;
 
+  int64_t pumpedAt_ = 0;  // when the display connection was last read, NowMicros
   uint64_t handled_ = 0;  // events handled so far
   uint64_t handledAtRetrace_ = ~uint64_t{0};
   uint64_t handledAtIdle_ = 0;
@@ -601,8 +624,9 @@ std::unique_ptr<Host> CreateSdlHost(const SdlHostOptions& options, std::string* 
 
   const int scale = InitialScale(o);
   const int shapeHeight = o.squarePixels ? 200 : 240;
-  SDL_Window* window = SDL_CreateWindow("zorva", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        320 * scale, shapeHeight * scale, SDL_WINDOW_RESIZABLE);
+  SDL_Window* window =
+      SDL_CreateWindow("zorva", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale,
+                       shapeHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!window) {
     std::string why = std::string("cannot open a window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -610,7 +634,6 @@ std::unique_ptr<Host> CreateSdlHost(const SdlHostOptions& options, std::string* 
     return fail(why);
   }
   SDL_SetWindowMinimumSize(window, 320, shapeHeight);
-  SetAppIcon(window);
   std::string why;
   std::unique_ptr<FramePresenter> presenter = FramePresenter::Create(window, &why);
   if (!presenter) {

@@ -27,12 +27,15 @@ unsigned long X11WindowId(SDL_Window* window) {
 
 bool X11WindowSize(SDL_Window* window, int* width, int* height) {
 #if defined(SDL_VIDEO_DRIVER_X11)
+  // The geometry alone: one round trip to the server, where the window's attributes take two.
   SDL_SysWMinfo info;
-  XWindowAttributes attributes;
-  if (X11Info(window, &info) &&
-      XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) {
-    *width = attributes.width;
-    *height = attributes.height;
+  ::Window root;
+  int x, y;
+  unsigned int w, h, border, depth;
+  if (X11Info(window, &info) && XGetGeometry(info.info.x11.display, info.info.x11.window, &root, &x,
+                                             &y, &w, &h, &border, &depth)) {
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
     return true;
   }
 #else

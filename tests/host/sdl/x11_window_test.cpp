@@ -277,5 +277,55 @@ TEST_F(X11WindowTest, FullScreenThatIsNotGivenDrawsForTheWindowAsItIs) {
   }
 }
 
+// The window is mapped only once its first frame is drawn, and shows it as soon as the host
+// says it is ready. When another client spoils it and the server asks for it again (an
+// Expose), the frame comes back though the screen did not change.
+TEST_F(X11WindowTest, TheWindowMapsWithItsFirstFrameAndAnExposeBringsItBack) {
+  SdlHostOptions options;
+  options.windowScale = 2;
+  options.readyFile = dir_ / "ready";
+  std::string why;
+  host_ = CreateSdlHost(options, &why);
+  ASSERT_NE(host_, nullptr) << why;
+  // Before the first frame: the host's one top-level window is there, unmapped.
+  ::Window root, parent, *children = nullptr;
+  unsigned int count = 0;
+  ASSERT_TRUE(XQueryTree(other_, DefaultRootWindow(other_), &root, &parent, &children, &count));
+  int unmapped = 0, mapped = 0;
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(other_, children[i], &a) || a.c_class != InputOutput) continue;
+    if (a.width != 640 || a.height != 480) continue;
+    (a.map_state == IsUnmapped ? unmapped : mapped) += 1;
+  }
+  if (children) XFree(children);
+  EXPECT_EQ(unmapped, 1);
+  EXPECT_EQ(mapped, 0);
+
+  vga_.SetColour(1, 63, 0, 0);
+  vga_.SetColour(2, 0, 63, 0);
+  vga_.PutPixel(0, 0, 1);
+  vga_.PutPixel(319, 199, 2);
+  host_->AttachScreen(vga_);
+  host_->Delay(0);
+  std::ifstream(dir_ / "ready") >> window_;
+  ASSERT_NE(window_, 0u);
+  XWindowAttributes a;
+  ASSERT_TRUE(XGetWindowAttributes(other_, window_, &a));
+  EXPECT_EQ(a.map_state, IsViewable);
+  const std::string shown = "640x480 ff0000 000000 000000 00ff00";
+  EXPECT_EQ(Corners(), shown);
+
+  // Black over the whole window, then an Expose of all of it.
+  const GC gc = XCreateGC(other_, window_, 0, nullptr);
+  XSetForeground(other_, gc, 0);
+  XFillRectangle(other_, window_, gc, 0, 0, 640, 480);
+  XFreeGC(other_, gc);
+  XClearArea(other_, window_, 0, 0, 0, 0, True);
+  XSync(other_, False);
+  ASSERT_EQ(Corners(), "640x480 000000 000000 000000 000000");
+  EXPECT_TRUE(Eventually([&] { return Corners() == shown; })) << Corners();
+}
+
 }  // namespace
 }  // namespace zorva
