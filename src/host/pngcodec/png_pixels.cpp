@@ -111,7 +111,8 @@ class Spreader {
       if (h_.colourType == GreyAlpha || h_.colourType == Rgba) {
         px[3] = To8(Sample(row, first + static_cast<size_t>(channels) - 1, depth), depth);
       } else {
-        const bool keyed = key_ && r == key_->red && (!colour || (g == key_->green && b == key_->blue));
+        const bool keyed =
+            key_ && r == key_->red && (!colour || (g == key_->green && b == key_->blue));
         px[3] = keyed ? 0 : 255;
       }
     }

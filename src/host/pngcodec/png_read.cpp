@@ -95,7 +95,8 @@ class ChunkReader {
       if (length > 0x7FFFFFFF) return Damaged("PNG unsigned integer out of range");
       if (!std::all_of(type, type + 4, IsLetter)) return Damaged("invalid chunk type");
       const size_t start = at + ChunkHead;
-      if (png_.size() - start < size_t{length} + ChunkCrc) return Damaged("the file ends too early");
+      if (png_.size() - start < size_t{length} + ChunkCrc)
+        return Damaged("the file ends too early");
       const std::span<const uint8_t> data = png_.subspan(start, length);
       const uint32_t crc = BigEndian32(png_.data() + start + length);
       name_.assign(reinterpret_cast<const char*>(type), 4);
@@ -181,8 +182,7 @@ class ChunkReader {
     if (header_.colourType == Grey && d.size() == 2) {
       key_ = KeyColour{BigEndian16(d.data()), 0, 0};
     } else if (header_.colourType == Rgb && d.size() == 6) {
-      key_ = KeyColour{BigEndian16(d.data()), BigEndian16(d.data() + 2),
-                       BigEndian16(d.data() + 4)};
+      key_ = KeyColour{BigEndian16(d.data()), BigEndian16(d.data() + 2), BigEndian16(d.data() + 4)};
     } else {
       return;
     }
@@ -216,12 +216,14 @@ class ChunkReader {
 }  // namespace
 
 ReadResult ReadPng(std::span<const uint8_t> bytes, int maxSide, PngPixels* out) {
-  if (bytes.size() < Signature.size() || !std::equal(Signature.begin(), Signature.end(), bytes.begin()))
+  if (bytes.size() < Signature.size() ||
+      !std::equal(Signature.begin(), Signature.end(), bytes.begin()))
     return {ReadProblem::NotPng, "not a PNG file"};
   *out = PngPixels{};
   const uint32_t side = static_cast<uint32_t>(std::max(maxSide, 0));
   Scan scan = ScanChunks(bytes);
-  if (scan.imageBytes > MaxImageData) return {ReadProblem::TooMuchData, "more than 16 MiB of image data"};
+  if (scan.imageBytes > MaxImageData)
+    return {ReadProblem::TooMuchData, "more than 16 MiB of image data"};
 
   // The image data first, when the header allows an image the caller takes: so a stream that
   // would give more than the image holds is refused whatever else the file has.

@@ -26,7 +26,8 @@ void AppendChunk(std::vector<uint8_t>* png, std::string_view type, std::span<con
 std::vector<uint8_t> WriteIndexedPng(int width, int height, std::span<const uint8_t> pixels,
                                      std::span<const uint8_t> palette8) {
   if (width < 1 || height < 1 || palette8.empty() || palette8.size() > 768 ||
-      palette8.size() % 3 != 0 || pixels.size() != size_t{static_cast<uint32_t>(width)} * static_cast<uint32_t>(height))
+      palette8.size() % 3 != 0 ||
+      pixels.size() != size_t{static_cast<uint32_t>(width)} * static_cast<uint32_t>(height))
     return {};
   const auto w = static_cast<size_t>(width), h = static_cast<size_t>(height);
   std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
