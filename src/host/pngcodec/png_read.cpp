@@ -125,7 +125,8 @@ class ChunkReader {
 
   bool Chunk(std::span<const uint8_t> data, bool critical) {
     const bool isHeader = name_ == "IHDR";
-    if (!haveHeader_ && !isHeader) return Damaged(name_ + ": missing IHDR");
+    if (!haveHeader_ && !isHeader)
+      return Damaged(name_ == "IDAT" ? "IDAT: Missing IHDR before IDAT" : name_ + ": missing IHDR");
     if (isHeader) return ReadHeader(data);
     if (name_ == "PLTE") return ReadPalette(data);
     if (name_ == "tRNS") {
@@ -138,7 +139,8 @@ class ChunkReader {
       ended_ = true;
       return true;
     }
-    if (critical) return Damaged(name_ + ": unhandled critical chunk");
+    // After the image data libpng lets one pass, and the desktop reads what libpng reads.
+    if (critical && !haveImageData_) return Damaged(name_ + ": unhandled critical chunk");
     return true;
   }
 
@@ -245,9 +247,9 @@ ReadResult ReadPng(std::span<const uint8_t> bytes, int maxSide, PngPixels* out) 
   const PngHeader& h = chunks.Header();
   // Every chunk was whole and the header is the one the scan saw, so the data was inflated.
   if (!inflated) return {ReadProblem::Damaged, "the image data could not be read"};
-  if (filtered.size() < FilteredBytes(h)) return {ReadProblem::Damaged, "Not enough image data"};
-  if (inflated->status == InflateStatus::Short)
-    return {ReadProblem::Damaged, "the image data is damaged: it ends before its checksum"};
+  // Short of its rows, or cut before its checksum.
+  if (filtered.size() < FilteredBytes(h) || inflated->status == InflateStatus::Short)
+    return {ReadProblem::Damaged, "Not enough image data"};
 
   std::string problem;
   out->pixels = Pixels(h, filtered, chunks.Key(), &problem);
