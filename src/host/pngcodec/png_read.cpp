@@ -125,8 +125,14 @@ class ChunkReader {
 
   bool Chunk(std::span<const uint8_t> data, bool critical) {
     const bool isHeader = name_ == "IHDR";
-    if (!haveHeader_ && !isHeader)
-      return Damaged(name_ == "IDAT" ? "IDAT: Missing IHDR before IDAT" : name_ + ": missing IHDR");
+    if (!haveHeader_ && !isHeader) {
+      // Chunks of no use are let pass even before the header, as libpng does.
+      if (name_ == "IDAT") return Damaged("IDAT: Missing IHDR before IDAT");
+      if (name_ == "PLTE" || name_ == "tRNS") return Damaged(name_ + ": missing IHDR");
+      if (name_ == "IEND") return Damaged("IEND: out of place");
+      if (critical) return Damaged(name_ + ": unhandled critical chunk");
+      return true;
+    }
     if (isHeader) return ReadHeader(data);
     if (name_ == "PLTE") return ReadPalette(data);
     if (name_ == "tRNS") {
@@ -215,6 +221,16 @@ class ChunkReader {
   bool haveImageData_ = false, ended_ = false;
 };
 
+// What is wrong with image data that gives more than the image holds, or is no stream at all.
+std::optional<ReadResult> Refusal(const InflateResult& inflated, const PngHeader& h) {
+  if (inflated.status == InflateStatus::Overflows)
+    return ReadResult{ReadProblem::Damaged,
+                      "the image data inflates to more than a " + SizeText(h) + " image holds"};
+  if (inflated.status == InflateStatus::Broken)
+    return ReadResult{ReadProblem::Damaged, "the image data is damaged: " + inflated.message};
+  return std::nullopt;
+}
+
 }  // namespace
 
 ReadResult ReadPng(std::span<const uint8_t> bytes, int maxSide, PngPixels* out) {
@@ -233,20 +249,19 @@ ReadResult ReadPng(std::span<const uint8_t> bytes, int maxSide, PngPixels* out) 
   std::optional<InflateResult> inflated;
   if (scan.header && HeaderValid(*scan.header) && scan.header->width <= side &&
       scan.header->height <= side) {
-    const PngHeader& h = *scan.header;
-    inflated = Inflate(scan.imageData, FilteredBytes(h), &filtered);
-    if (inflated->status == InflateStatus::Overflows)
-      return {ReadProblem::Damaged,
-              "the image data inflates to more than a " + SizeText(h) + " image holds"};
-    if (inflated->status == InflateStatus::Broken)
-      return {ReadProblem::Damaged, "the image data is damaged: " + inflated->message};
+    inflated = Inflate(scan.imageData, FilteredBytes(*scan.header), &filtered);
+    if (const auto refused = Refusal(*inflated, *scan.header)) return *refused;
   }
 
   ChunkReader chunks(bytes, side);
   if (!chunks.Read()) return chunks.Result();
   const PngHeader& h = chunks.Header();
-  // Every chunk was whole and the header is the one the scan saw, so the data was inflated.
-  if (!inflated) return {ReadProblem::Damaged, "the image data could not be read"};
+  // A file whose header is not its first chunk is inflated only now, once its chunks are known
+  // to be whole; as bounded as before.
+  if (!inflated) {
+    inflated = Inflate(scan.imageData, FilteredBytes(h), &filtered);
+    if (const auto refused = Refusal(*inflated, h)) return *refused;
+  }
   // Short of its rows, or cut before its checksum.
   if (filtered.size() < FilteredBytes(h) || inflated->status == InflateStatus::Short)
     return {ReadProblem::Damaged, "Not enough image data"};

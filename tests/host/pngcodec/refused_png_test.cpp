@@ -98,8 +98,13 @@ std::vector<RefusedCase> RefusedCases() {
   AppendChunk(&criticalFirst, "ZZZZ", {1});
   AppendChunk(&criticalFirst, "IDAT", Compress(GreyRows()));
   AppendChunk(&criticalFirst, "IEND", {});
+  std::vector<uint8_t> chunkFirst = PngSignature();
+  AppendChunk(&chunkFirst, "zzZZ", {1});
+  const std::vector<uint8_t> grey = GreyFile();
+  chunkFirst.insert(chunkFirst.end(), grey.begin() + 8, grey.end());
   return {
       {"empty", {}, false},
+      {"ancillary_chunk_before_header", chunkFirst, true},
       {"unknown_critical_chunk_before_data", criticalFirst, false},
       {"gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, false},
       {"too_wide",
