@@ -80,6 +80,20 @@ std::string SizeText(const PngHeader& h) {
 
 bool IsLetter(uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// A chunk's type as libpng names it in its messages: a byte that is no letter in hex.
+std::string TypeText(const uint8_t* type) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string text;
+  for (int i = 0; i < 4; ++i) {
+    if (IsLetter(type[i])) {
+      text += static_cast<char>(type[i]);
+    } else {
+      text += {'[', Hex[type[i] >> 4], Hex[type[i] & 15], ']'};
+    }
+  }
+  return text;
+}
+
 // The second pass: the chunks in order, each checked, as a PNG reader must take them.
 class ChunkReader {
  public:
@@ -93,7 +107,8 @@ class ChunkReader {
       const uint32_t length = BigEndian32(png_.data() + at);
       const uint8_t* type = png_.data() + at + 4;
       if (length > 0x7FFFFFFF) return Damaged("PNG unsigned integer out of range");
-      if (!std::all_of(type, type + 4, IsLetter)) return Damaged("invalid chunk type");
+      if (!std::all_of(type, type + 4, IsLetter))
+        return Damaged(TypeText(type) + ": invalid chunk type");
       const size_t start = at + ChunkHead;
       if (png_.size() - start < size_t{length} + ChunkCrc)
         return Damaged("the file ends too early");

@@ -102,7 +102,31 @@ std::vector<RefusedCase> RefusedCases() {
   AppendChunk(&chunkFirst, "zzZZ", {1});
   const std::vector<uint8_t> grey = GreyFile();
   chunkFirst.insert(chunkFirst.end(), grey.begin() + 8, grey.end());
+  std::vector<uint8_t> twoPalettes = PngSignature();
+  AppendChunk(&twoPalettes, "IHDR", HeaderData(3, 1, 8, PNG_COLOR_TYPE_PALETTE));
+  AppendChunk(&twoPalettes, "PLTE", {1, 2, 3});
+  AppendChunk(&twoPalettes, "PLTE", {1, 2, 3});
+  AppendChunk(&twoPalettes, "IDAT", Compress({0, 0, 0, 0}));
+  AppendChunk(&twoPalettes, "IEND", {});
+  std::vector<uint8_t> oddPalette = PngSignature();
+  AppendChunk(&oddPalette, "IHDR", HeaderData(3, 1, 8, PNG_COLOR_TYPE_PALETTE));
+  AppendChunk(&oddPalette, "PLTE", {1, 2, 3, 4});
+  AppendChunk(&oddPalette, "IDAT", Compress({0, 0, 0, 0}));
+  AppendChunk(&oddPalette, "IEND", {});
+  std::vector<uint8_t> shortHeader = PngSignature();
+  AppendChunk(
+      &shortHeader, "IHDR",
+      std::vector<uint8_t>(HeaderData(3, 2, 8, 0).begin(), HeaderData(3, 2, 8, 0).end() - 1));
+  AppendChunk(&shortHeader, "IDAT", Compress(GreyRows()));
+  AppendChunk(&shortHeader, "IEND", {});
+  std::vector<uint8_t> twoHeaders = WithChunkBeforeEnd(GreyFile(), "IHDR", HeaderData(3, 2, 8, 0));
+  std::vector<uint8_t> oddType = WithChunkBeforeEnd(GreyFile(), "zz1Z", {1});
   return {
+      {"two_palettes", twoPalettes, false},
+      {"palette_of_four_bytes", oddPalette, false},
+      {"short_header", shortHeader, false},
+      {"two_headers", twoHeaders, false},
+      {"chunk_type_with_a_digit", oddType, false},
       {"empty", {}, false},
       {"ancillary_chunk_before_header", chunkFirst, true},
       {"unknown_critical_chunk_before_data", criticalFirst, false},
