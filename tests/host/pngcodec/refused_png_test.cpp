@@ -113,10 +113,10 @@ std::vector<RefusedCase> RefusedCases() {
   AppendChunk(&oddPalette, "PLTE", {1, 2, 3, 4});
   AppendChunk(&oddPalette, "IDAT", Compress({0, 0, 0, 0}));
   AppendChunk(&oddPalette, "IEND", {});
+  std::vector<uint8_t> twelveBytes = HeaderData(3, 2, 8, PNG_COLOR_TYPE_GRAY);
+  twelveBytes.pop_back();
   std::vector<uint8_t> shortHeader = PngSignature();
-  AppendChunk(
-      &shortHeader, "IHDR",
-      std::vector<uint8_t>(HeaderData(3, 2, 8, 0).begin(), HeaderData(3, 2, 8, 0).end() - 1));
+  AppendChunk(&shortHeader, "IHDR", twelveBytes);
   AppendChunk(&shortHeader, "IDAT", Compress(GreyRows()));
   AppendChunk(&shortHeader, "IEND", {});
   std::vector<uint8_t> twoHeaders = WithChunkBeforeEnd(GreyFile(), "IHDR", HeaderData(3, 2, 8, 0));
