@@ -1,5 +1,6 @@
-// A zlib stream of bytes: deflate with the fixed Huffman codes and a simple LZ77 search, which
-// squeezes a picture's runs and repeated rows well enough for an 8-bit indexed PNG.
+// A zlib stream of bytes: one deflate block after a simple LZ77 search (hash chains, the longest
+// of a few tries), with Huffman codes made for the data or the fixed ones, whichever is shorter.
+// On a picture's indices it comes within a few bytes of libpng's output.
 #pragma once
 
 #include <cstdint>

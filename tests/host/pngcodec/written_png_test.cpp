@@ -84,14 +84,14 @@ TEST(PngCodecWrite, RoundTripsWithTheDesktopsFormats) {
   }
 }
 
-// Noise does not compress, but the rest do: the writer is no stored-block one.
+// Noise does not compress, but the rest do, to less than a quarter of their pixels.
 TEST(PngCodecWrite, CompressesWhatRepeats) {
   const CodecImageFormats codec;
   for (const WrittenCase& c : WrittenCases()) {
     if (std::string(c.name) == "noise" || c.pixels.size() < 1000) continue;
     SCOPED_TRACE(c.name);
     const std::vector<uint8_t> file = codec.WritePng(c.width, c.height, c.pixels, CubePalette());
-    EXPECT_LT(file.size(), c.pixels.size() / 2 + 1000);
+    EXPECT_LT(file.size(), c.pixels.size() / 4 + 1000);
   }
 }
 
