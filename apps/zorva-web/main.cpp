@@ -14,6 +14,7 @@
 #include "editor/session/editor_loop.h"
 #include "editor/session/startup.h"
 #include "host/files/dos_file_service.h"
+#include "host/pngcodec/codec_image_formats.h"
 #include "host/web/page_calls.h"
 #include "host/web/web_host.h"
 
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
   dosfs::WatchedFiles files(disk, [] { web::PageFilesChanged(); });
   WebHost host(options, files);
   auto editor = std::make_unique<Editor>(host, files);
+  // PNG files are read and written with a codec of our own: the web build has no libpng.
+  const CodecImageFormats formats;
+  editor->imageFormats = &formats;
   if (cl.problem.empty()) {
     StartEditor(*editor, cl);
     // Only DEFAULT.PAL and the file named have been read so far; the screen shows nothing of
