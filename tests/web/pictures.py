@@ -57,6 +57,17 @@ def read_png(path):
     return width, height, rows
 
 
+def png_chunk(data, kind):
+    """The body of the first chunk of this kind in a PNG's bytes, or None."""
+    pos = 8
+    while pos + 8 <= len(data):
+        length, found = struct.unpack(">I4s", data[pos:pos + 8])
+        if found == kind:
+            return data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+    return None
+
+
 def write_png(path, width, height, rgb_rows):
     """An RGB PNG of rows of (r, g, b) tuples (for looking at a failed comparison)."""
     raw = b"".join(b"\0" + bytes(v for pixel in row for v in pixel) for row in rgb_rows)

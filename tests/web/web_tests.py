@@ -24,7 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Browser  # noqa: E402
 from input_events import key_press, line_events  # noqa: E402
 from harness import ScriptRun, SiteServer, ZorvaPage, keep_screens, wait_until  # noqa: E402
-from pictures import differences, with_mouse_cross  # noqa: E402
+from pictures import differences, png_chunk, read_png, with_mouse_cross  # noqa: E402
 
 options = None
 server = None
@@ -249,11 +249,25 @@ class Files(PageCase):
     def test_uploaded_files_load_as_on_the_desktop(self):
         self.check_uploads(UPLOADS)
 
-    # The web build has no PNG reader yet (libpng is not built for wasm here): a PNG is
-    # refused. The day it reads them this fails as an unexpected success: drop the marker.
-    @unittest.expectedFailure
     def test_uploaded_png_loads_as_on_the_desktop(self):
         self.check_uploads(PNG_UPLOADS)
+
+    def test_saved_png_holds_the_desktops_picture(self):
+        # The page's PNG writer is its own, not libpng: the same header, palette and rows in
+        # other compressed bytes.
+        maker = self.made_files()
+        page = self.open_page()
+        page.type_lines(MAKE_FILES)
+        self.assertStoredFiles(page, maker.files(), "the files saved")
+        saved = os.path.join(self.temporary, "page.png")
+        with open(saved, "wb") as f:
+            f.write(page.stored_file("UP.PNG"))
+        desktop = os.path.join(maker.directory, "UP.PNG")
+        for kind in (b"IHDR", b"PLTE"):
+            with self.subTest(chunk=kind):
+                self.assertEqual(png_chunk(page.stored_file("UP.PNG"), kind),
+                                 png_chunk(maker.file("UP.PNG"), kind))
+        self.assertEqual(read_png(saved), read_png(desktop), "UP.PNG's rows")
 
     def check_uploads(self, uploads):
         maker = self.made_files()
