@@ -29,7 +29,6 @@
 #include "host/sdl/frame_presenter.h"
 #include "host/sdl/input_queue.h"
 #include "host/sdl/key_mapping.h"
-#include "host/sdl/pump_gate.h"
 #include "host/sdl/screen_layout.h"
 #include "host/sdl/shown_frame.h"
 #include "host/sdl/video_start.h"
@@ -192,12 +191,15 @@ class SdlHost final : public Host {
     }
   }
 
-  // SDL reads the display connection when the gate says so; what waits in SDL's queue is
-  // taken every time.
+  // The editor asks for keys and the mouse many times in one pass; reading the display
+  // connection each time costs SDL several system calls. It is read at most once within
+  // PumpInterval, and always after a sleep; what waits in SDL's queue is taken every time.
+  static constexpr int64_t PumpInterval = 1000;  // µs
+
   void Pump() {
-    if (const int64_t now = NowMicros(); pumpGate_.Due(now)) {
-      // Not an X11 window: nothing to ask, SDL reads.
-      if (pumpGate_.Read(now, sdl::X11EventsQueued(window_) != 0)) SDL_PumpEvents();
+    if (const int64_t now = NowMicros(); now - pumpedAt_ >= PumpInterval) {
+      SDL_PumpEvents();
+      pumpedAt_ = now;
     }
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
@@ -237,7 +239,7 @@ class SdlHost final : public Host {
     }
     SDL_Event event;
     if (timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout)) Handle(event);
-    pumpGate_.Force();
+    pumpedAt_ = 0;
     Pump();
   }
 
@@ -247,7 +249,7 @@ class SdlHost final : public Host {
     ShowPointer();
     const int64_t now = NowMicros();
     if (deadline > now) std::this_thread::sleep_for(std::chrono::microseconds(deadline - now));
-    pumpGate_.Force();
+    pumpedAt_ = 0;
     Pump();
   }
 
@@ -550,7 +552,7 @@ class SdlHost final : public Host {
   bool grabInWindow_;
   bool grabInFullScreen_ = true;
 
-  sdl::PumpGate pumpGate_;
+  int64_t pumpedAt_ = 0;  // when the display connection was last read, NowMicros
   uint64_t handled_ = 0;  // events handled so far
   uint64_t handledAtRetrace_ = ~uint64_t{0};
   uint64_t handledAtIdle_ = 0;

@@ -46,16 +46,6 @@ bool X11WindowSize(SDL_Window* window, int* width, int* height) {
   return false;
 }
 
-int X11EventsQueued(SDL_Window* window) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-  SDL_SysWMinfo info;
-  if (X11Info(window, &info)) return XEventsQueued(info.info.x11.display, QueuedAfterFlush);
-#else
-  (void)window;
-#endif
-  return -1;
-}
-
 bool X11SetIcons(SDL_Window* window, const std::vector<IconImage>& icons) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   // Width, height, then the pixels, for each icon in turn; Xlib takes 32-bit items as longs.

@@ -19,10 +19,6 @@ unsigned long X11WindowId(SDL_Window* window);
 // cannot say).
 bool X11WindowSize(SDL_Window* window, int* width, int* height);
 
-// Events the display connection holds, read or not yet read (flushing what waits to go, as
-// SDL's own read does first); -1 when the window is not an X11 window.
-int X11EventsQueued(SDL_Window* window);
-
 // Offers the desktop every icon size at once in _NET_WM_ICON, where SDL_SetWindowIcon sets one;
 // false when it is not an X11 window or no icon has pixels.
 bool X11SetIcons(SDL_Window* window, const std::vector<IconImage>& icons);
