@@ -310,9 +310,13 @@ std::vector<uint8_t> Deflate(std::span<const uint8_t> bytes) {
   const std::vector<Token> tokens = Tokens(bytes);
   const std::vector<uint8_t> fixed = FixedBlock(tokens), dynamic = DynamicBlock(tokens);
   // CMF: deflate with a 32 KiB window; FLG: no dictionary, check bits for a multiple of 31.
-  std::vector<uint8_t> out = {0x78, 0x01};
   const std::vector<uint8_t>& block = dynamic.size() < fixed.size() ? dynamic : fixed;
-  out.insert(out.end(), block.begin(), block.end());
+  // Sized once and filled in place: GCC 12 at -O3 takes an insert after a two-byte initialiser
+  // for a write past the two bytes (a false -Warray-bounds).
+  std::vector<uint8_t> out(2 + block.size());
+  out[0] = 0x78;
+  out[1] = 0x01;
+  std::copy(block.begin(), block.end(), out.begin() + 2);
   const uint32_t adler = Adler32(bytes);
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(adler >> shift));
   return out;
