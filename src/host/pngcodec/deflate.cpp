@@ -6,6 +6,7 @@
 #include <queue>
 
 #include "host/pngcodec/checksums.h"
+#include "host/pngcodec/deflate_tables.h"
 
 namespace zorva::pngcodec {
 
@@ -17,18 +18,6 @@ constexpr size_t MaxMatch = 258;
 // How many earlier places with the same three bytes are tried: enough for a picture's rows.
 constexpr int Tries = 64;
 constexpr int HashBits = 15;
-
-constexpr std::array<uint16_t, 29> LengthBase = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
-                                                 15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
-                                                 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr std::array<uint8_t, 29> LengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                                 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<uint16_t, 30> DistanceBase = {
-    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
-    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr std::array<uint8_t, 30> DistanceExtra = {0, 0, 0,  0,  1,  1,  2,  2,  3,  3,
-                                                   4, 4, 5,  5,  6,  6,  7,  7,  8,  8,
-                                                   9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
 class BitWriter {
  public:
@@ -187,15 +176,16 @@ std::vector<uint16_t> CanonicalCodes(const std::vector<uint8_t>& lengths) {
   return codes;
 }
 
-struct Code {
+struct EncodingCode {
   std::vector<uint8_t> lengths;
   std::vector<uint16_t> codes;
-  explicit Code(std::vector<uint8_t> l) : lengths(std::move(l)), codes(CanonicalCodes(lengths)) {}
+  explicit EncodingCode(std::vector<uint8_t> l)
+      : lengths(std::move(l)), codes(CanonicalCodes(lengths)) {}
   void Write(BitWriter& w, size_t symbol) const { w.Code(codes[symbol], lengths[symbol]); }
 };
 
-void WriteTokens(BitWriter& w, const std::vector<Token>& tokens, const Code& literals,
-                 const Code& distances) {
+void WriteTokens(BitWriter& w, const std::vector<Token>& tokens, const EncodingCode& literals,
+                 const EncodingCode& distances) {
   for (const Token& t : tokens) {
     if (t.length == 0) {
       literals.Write(w, t.literal);
@@ -220,7 +210,7 @@ std::vector<uint8_t> FixedBlock(const std::vector<Token>& tokens) {
   BitWriter w(&out);
   w.Put(1, 1);  // the only block, and the last
   w.Put(1, 2);  // fixed codes
-  WriteTokens(w, tokens, Code(literalLengths), Code(distanceLengths));
+  WriteTokens(w, tokens, EncodingCode(literalLengths), EncodingCode(distanceLengths));
   w.Flush();
   return out;
 }
@@ -240,8 +230,8 @@ std::vector<uint8_t> DynamicBlock(const std::vector<Token>& tokens) {
   // A block needs one distance code even when it has no matches.
   if (std::all_of(distanceCounts.begin(), distanceCounts.end(), [](uint32_t c) { return c == 0; }))
     distanceCounts[0] = 1;
-  const Code literals(CodeLengths(literalCounts, 15));
-  const Code distances(CodeLengths(distanceCounts, 15));
+  const EncodingCode literals(CodeLengths(literalCounts, 15));
+  const EncodingCode distances(CodeLengths(distanceCounts, 15));
   size_t hlit = 286, hdist = 30;
   while (literals.lengths[hlit - 1] == 0) --hlit;
   while (distances.lengths[hdist - 1] == 0) --hdist;
@@ -279,11 +269,9 @@ std::vector<uint8_t> DynamicBlock(const std::vector<Token>& tokens) {
   // The code of the lengths must be complete, so it has two symbols at least.
   if (std::count_if(runCounts.begin(), runCounts.end(), [](uint32_t c) { return c > 0; }) < 2)
     ++runCounts[runCounts[0] == 0 ? 0 : 18];
-  const Code lengthCode(CodeLengths(runCounts, 7));
-  static constexpr std::array<uint8_t, 19> Order = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
-                                                    11, 4,  12, 3, 13, 2, 14, 1, 15};
+  const EncodingCode lengthCode(CodeLengths(runCounts, 7));
   size_t hclen = 19;
-  while (hclen > 4 && lengthCode.lengths[Order[hclen - 1]] == 0) --hclen;
+  while (hclen > 4 && lengthCode.lengths[CodeLengthOrder[hclen - 1]] == 0) --hclen;
 
   std::vector<uint8_t> out;
   BitWriter w(&out);
@@ -292,7 +280,7 @@ std::vector<uint8_t> DynamicBlock(const std::vector<Token>& tokens) {
   w.Put(static_cast<uint32_t>(hlit - 257), 5);
   w.Put(static_cast<uint32_t>(hdist - 1), 5);
   w.Put(static_cast<uint32_t>(hclen - 4), 4);
-  for (size_t i = 0; i < hclen; ++i) w.Put(lengthCode.lengths[Order[i]], 3);
+  for (size_t i = 0; i < hclen; ++i) w.Put(lengthCode.lengths[CodeLengthOrder[i]], 3);
   for (const Run& r : runs) {
     lengthCode.Write(w, r.symbol);
     if (r.symbol == 16) w.Put(r.extra, 2);
