@@ -103,10 +103,10 @@ constexpr std::array<uint32_t, 256> Table = CrcTable();
 
 }  // namespace
 
-uint32_t Crc32(std::span<const uint8_t> bytes) {
-  uint32_t c = 0xFFFFFFFFu;
+uint32_t Crc32(std::span<const uint8_t> bytes, uint32_t crc) {
+  uint32_t c = ~crc;
   for (uint8_t b : bytes) c = Table[(c ^ b) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
+  return ~c;
 }
 
 }  // namespace zorva

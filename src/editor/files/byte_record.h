@@ -58,7 +58,8 @@ class ByteReader {
   size_t position_ = 0;
 };
 
-// CRC-32 as zip and PNG compute it, so a damaged record is found before any of it is used.
-uint32_t Crc32(std::span<const uint8_t> bytes);
+// CRC-32 as zip and PNG compute it, so a damaged record is found before any of it is used;
+// continued from `crc` (0 to start), as zlib's crc32() does, for a PNG chunk's type and data.
+uint32_t Crc32(std::span<const uint8_t> bytes, uint32_t crc = 0);
 
 }  // namespace zorva
