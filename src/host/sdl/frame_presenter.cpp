@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "host/sdl/window_notice.h"
+#include "host/sdl/x11_framebuffer.h"
 #include "host/sdl/x11_window.h"
 
 namespace zorva::sdl {
@@ -32,6 +33,13 @@ void Populate(uint8_t* memory, size_t bytes) {
   }
 #endif
   std::memset(memory, 0, bytes);
+}
+
+void FillBlack(uint8_t* pixels, int pitch, const SDL_Rect& r, uint32_t black) {
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+    std::fill(row + r.x, row + r.x + r.w, black);
+  }
 }
 
 }  // namespace
@@ -58,13 +66,18 @@ std::unique_ptr<FramePresenter> FramePresenter::Create(SDL_Window* window, std::
     // machines means OpenGL through llvmpipe: dozens of threads and milliseconds of CPU per
     // frame. The hint is read once, when the first window surface is made.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Measured first: measuring waits for the touching below.
+    p->Measure();
+    p->shm_ = X11Framebuffer::Create(window, p->outputWidth_, p->outputHeight_);
+    if (p->shm_) {
+      // Fresh memory shared with the X server: the first touch of each page costs the first
+      // frame milliseconds. Touched meanwhile, it is ready by the time the editor has drawn
+      // its screen.
+      p->warmUp_ = std::thread([fb = p->shm_.get()] { Populate(fb->Pixels(), fb->Bytes()); });
+      return p;
+    }
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface && surface->format->BytesPerPixel == 4) {
-      // Measured first: measuring waits for the touching below.
-      p->Measure();
-      // The framebuffer is fresh memory shared with the X server: the first touch of each page
-      // costs the first frame milliseconds. Touched meanwhile, it is ready by the time the
-      // editor has drawn its screen.
       auto* pixels = static_cast<uint8_t*>(surface->pixels);
       const size_t bytes = static_cast<size_t>(surface->pitch) * surface->h;
       p->warmUp_ = std::thread([pixels, bytes] { Populate(pixels, bytes); });
@@ -92,6 +105,7 @@ std::unique_ptr<FramePresenter> FramePresenter::Create(SDL_Window* window, std::
 
 FramePresenter::~FramePresenter() {
   Settle();
+  shm_.reset();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
@@ -139,59 +153,88 @@ bool FramePresenter::Draw(const Vga& vga, const ScreenLayout& layout,
   return renderer_ ? DrawToTexture(vga, layout) : DrawToSurface(vga, layout, bands, full);
 }
 
-bool FramePresenter::DrawToSurface(const Vga& vga, const ScreenLayout& layout,
-                                   const std::vector<RowBand>& bands, bool full) {
+// Where the scaled rows go: the X11 framebuffer of our own, else SDL's window surface.
+struct FramePresenter::Target {
+  uint8_t* pixels = nullptr;
+  int pitch = 0, w = 0, h = 0;
+  SDL_Surface* surface = nullptr;  // SDL's, to lock; null for our own
+  uint32_t Colour(uint8_t r, uint8_t g, uint8_t b) const {
+    return surface ? SDL_MapRGB(surface->format, r, g, b) : X11Framebuffer::Colour(r, g, b);
+  }
+};
+
+bool FramePresenter::TakeTarget(Target* t) {
+  if (shm_ && (shm_->Width() != outputWidth_ || shm_->Height() != outputHeight_)) {
+    // A new size of window, a new framebuffer; where none is to be had, SDL's from now on.
+    shm_.reset();
+    shm_ = X11Framebuffer::Create(window_, outputWidth_, outputHeight_);
+  }
+  if (shm_) {
+    shm_->BeginDrawing();
+    *t = Target{shm_->Pixels(), shm_->Pitch(), shm_->Width(), shm_->Height(), nullptr};
+    return true;
+  }
   SDL_Surface* s = SDL_GetWindowSurface(window_);
   if (!s || s->format->BytesPerPixel != 4) return false;
+  *t = Target{nullptr, s->pitch, s->w, s->h, s};
+  return true;
+}
+
+bool FramePresenter::DrawToSurface(const Vga& vga, const ScreenLayout& layout,
+                                   const std::vector<RowBand>& bands, bool full) {
+  Target s;
+  if (!TakeTarget(&s)) return false;
   Palette32 palette;
   for (int i = 0; i < 256; ++i) {
     const DacEntry d = vga.Dac(i);
-    palette[i] = SDL_MapRGB(s->format, Widen6To8(d.red), Widen6To8(d.green), Widen6To8(d.blue));
+    palette[i] = s.Colour(Widen6To8(d.red), Widen6To8(d.green), Widen6To8(d.blue));
   }
+  if (s.surface && SDL_MUSTLOCK(s.surface) && SDL_LockSurface(s.surface) != 0) return false;
+  if (s.surface) s.pixels = static_cast<uint8_t*>(s.surface->pixels);
   if (full) {
-    const uint32_t black = SDL_MapRGB(s->format, 0, 0, 0);
+    const uint32_t black = s.Colour(0, 0, 0);
     const SDL_Rect borders[4] = {
-        {0, 0, s->w, layout.y},
-        {0, layout.y + layout.height, s->w, s->h - layout.y - layout.height},
+        {0, 0, s.w, layout.y},
+        {0, layout.y + layout.height, s.w, s.h - layout.y - layout.height},
         {0, layout.y, layout.x, layout.height},
-        {layout.x + layout.width, layout.y, s->w - layout.x - layout.width, layout.height}};
+        {layout.x + layout.width, layout.y, s.w - layout.x - layout.width, layout.height}};
+    const SDL_Rect all{0, 0, s.w, s.h};
     for (const SDL_Rect& r : borders) {
-      if (r.w > 0 && r.h > 0) SDL_FillRect(s, &r, black);
+      SDL_Rect on;
+      if (SDL_IntersectRect(&r, &all, &on)) FillBlack(s.pixels, s.pitch, on, black);
     }
   }
   const std::vector<RowBand> all = {RowBand{}};
   const std::vector<RowBand>& todo = full ? all : bands;
-  const bool fits = layout.x >= 0 && layout.y >= 0 && layout.x + layout.width <= s->w &&
-                    layout.y + layout.height <= s->h;
-  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-  auto* pixels = static_cast<uint8_t*>(s->pixels);
+  const bool fits = layout.x >= 0 && layout.y >= 0 && layout.x + layout.width <= s.w &&
+                    layout.y + layout.height <= s.h;
+  uint8_t* pixels = s.pixels;
   for (const RowBand& band : todo) {
     int first, end;
     PictureRows(band, layout, &first, &end);
     if (fits) {
       ScaleRows(vga, palette, layout, first, end,
-                pixels + static_cast<std::ptrdiff_t>(layout.y) * s->pitch + layout.x * 4, s->pitch);
+                pixels + static_cast<std::ptrdiff_t>(layout.y) * s.pitch + layout.x * 4, s.pitch);
       continue;
     }
     // A window below its minimum size: scale aside and copy the part that is on the window.
     scratch_.resize(static_cast<size_t>(layout.width) * layout.height);
     ScaleRows(vga, palette, layout, first, end, scratch_.data(), layout.width * 4);
-    const int x0 = std::max(0, layout.x), x1 = std::min(s->w, layout.x + layout.width);
-    for (int j = std::max(first, -layout.y); j < std::min(end, s->h - layout.y); ++j) {
+    const int x0 = std::max(0, layout.x), x1 = std::min(s.w, layout.x + layout.width);
+    for (int j = std::max(first, -layout.y); j < std::min(end, s.h - layout.y); ++j) {
       if (x0 >= x1) break;
-      std::memcpy(pixels + static_cast<std::ptrdiff_t>(layout.y + j) * s->pitch + x0 * 4,
+      std::memcpy(pixels + static_cast<std::ptrdiff_t>(layout.y + j) * s.pitch + x0 * 4,
                   &scratch_[static_cast<size_t>(j) * layout.width + (x0 - layout.x)],
                   static_cast<size_t>(x1 - x0) * 4);
     }
   }
   if (!notice_.empty() && fits) {
-    const PixelArea picture{
-        pixels + static_cast<std::ptrdiff_t>(layout.y) * s->pitch + layout.x * 4, s->pitch,
-        layout.width, layout.height};
-    DrawNotice(notice_, NoticeScale(layout.height), SDL_MapRGB(s->format, 255, 255, 255),
-               SDL_MapRGB(s->format, 0, 0, 0), picture);
+    const PixelArea picture{pixels + static_cast<std::ptrdiff_t>(layout.y) * s.pitch + layout.x * 4,
+                            s.pitch, layout.width, layout.height};
+    DrawNotice(notice_, NoticeScale(layout.height), s.Colour(255, 255, 255), s.Colour(0, 0, 0),
+               picture);
   }
-  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  if (s.surface && SDL_MUSTLOCK(s.surface)) SDL_UnlockSurface(s.surface);
   return true;
 }
 
@@ -227,6 +270,11 @@ void FramePresenter::Show(const ScreenLayout& layout, const std::vector<RowBand>
       SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     }
     SDL_RenderPresent(renderer_);
+    return;
+  }
+  if (shm_) {
+    const std::vector<SDL_Rect> all = {{0, 0, shm_->Width(), shm_->Height()}};
+    shm_->Send(full ? all : BandRects(layout, bands, shm_->Width(), shm_->Height()));
     return;
   }
   if (full) {

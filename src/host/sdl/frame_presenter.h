@@ -15,6 +15,7 @@
 #include "editor/core/vga.h"
 #include "host/sdl/frame_scaler.h"
 #include "host/sdl/screen_layout.h"
+#include "host/sdl/x11_framebuffer.h"
 
 namespace zorva::sdl {
 
@@ -46,12 +47,18 @@ class FramePresenter {
   bool Draw(const Vga& vga, const ScreenLayout& layout, const std::vector<RowBand>& bands,
             bool full);
   void Show(const ScreenLayout& layout, const std::vector<RowBand>& bands, bool full);
+  // Waits until the display has what was shown (SDL's own ways wait after every frame).
+  void AwaitDisplay() {
+    if (shm_) shm_->AwaitServer();
+  }
 
   // A line drawn over the frames that follow, on the window's pixels (empty: none). The
   // caller draws them full while it is there, as a band of rows would cut through it.
   void SetNotice(std::string text) { notice_ = std::move(text); }
 
   bool UsesWindowSurface() const { return renderer_ == nullptr; }
+  // The X11 framebuffer of the presenter's own, or null where SDL's window surface is used.
+  const X11Framebuffer* OwnFramebuffer() const { return shm_.get(); }
 
   // Waits until the window's framebuffer is ready to draw into (it is touched on a thread of
   // its own at start-up). Every call above does so itself; call it before anything that can
@@ -59,7 +66,9 @@ class FramePresenter {
   void Settle();
 
  private:
+  struct Target;
   explicit FramePresenter(SDL_Window* window) : window_(window) {}
+  bool TakeTarget(Target* target);
   bool DrawToSurface(const Vga& vga, const ScreenLayout& layout, const std::vector<RowBand>& bands,
                      bool full);
   bool DrawToTexture(const Vga& vga, const ScreenLayout& layout);
@@ -70,6 +79,7 @@ class FramePresenter {
   int textureWidth_ = 0, textureHeight_ = 0;
   int windowWidth_ = 0, windowHeight_ = 0;  // event units
   int outputWidth_ = 0, outputHeight_ = 0;  // pixels
+  std::unique_ptr<X11Framebuffer> shm_;
   std::thread warmUp_;
   std::vector<uint32_t> scratch_;
   std::string notice_;  // the picture, when the window is too small to hold it

@@ -460,6 +460,8 @@ class SdlHost final : public Host {
   void SignalReady() {
     ready_ = true;
     if (options_.readyFile.empty()) return;
+    // Ready means on the screen, for whoever reads the window next.
+    presenter_->AwaitDisplay();
     const std::string temp = options_.readyFile + ".tmp";
     {
       std::ofstream out(temp, std::ios::trunc);
