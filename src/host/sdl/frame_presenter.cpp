@@ -51,7 +51,8 @@ std::vector<SDL_Rect> BandRects(const ScreenLayout& layout, const std::vector<Ro
   for (const RowBand& band : bands) {
     int first, end;
     PictureRows(band, layout, &first, &end);
-    const SDL_Rect r{layout.x, layout.y + first, layout.width, end - first};
+    const SDL_Rect r{layout.x + band.left * layout.scale, layout.y + first,
+                     (band.right - band.left) * layout.scale, end - first};
     SDL_Rect clipped;
     if (SDL_IntersectRect(&r, &window, &clipped)) rects.push_back(clipped);
   }
@@ -214,10 +215,12 @@ bool FramePresenter::DrawToSurface(const Vga& vga, const ScreenLayout& layout,
     PictureRows(band, layout, &first, &end);
     if (fits) {
       ScaleRows(vga, palette, layout, first, end,
-                pixels + static_cast<std::ptrdiff_t>(layout.y) * s.pitch + layout.x * 4, s.pitch);
+                pixels + static_cast<std::ptrdiff_t>(layout.y) * s.pitch + layout.x * 4, s.pitch,
+                band.left, band.right);
       continue;
     }
-    // A window below its minimum size: scale aside and copy the part that is on the window.
+    // A window below its minimum size: scale whole rows aside and copy the part that is on the
+    // window (sent as the band's part).
     scratch_.resize(static_cast<size_t>(layout.width) * layout.height);
     ScaleRows(vga, palette, layout, first, end, scratch_.data(), layout.width * 4);
     const int x0 = std::max(0, layout.x), x1 = std::min(s.w, layout.x + layout.width);

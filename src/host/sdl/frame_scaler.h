@@ -18,11 +18,11 @@ using Palette32 = std::array<uint32_t, 256>;
 // The DAC as 32-bit ARGB (alpha opaque).
 Palette32 ArgbPalette(const Vga& vga);
 
-// Picture rows [firstRow, endRow) of layout.width 32-bit pixels each, coloured through palette
-// (already in the destination's pixel format). picture is the picture's top-left pixel; pitch
-// is in bytes.
+// Picture rows [firstRow, endRow) of 32-bit pixels, coloured through palette (already in the
+// destination's pixel format): the part of each that shows screen columns [left, right), the
+// whole row unless told. picture is the picture's top-left pixel; pitch is in bytes.
 void ScaleRows(const Vga& vga, const Palette32& palette, const ScreenLayout& layout, int firstRow,
-               int endRow, void* picture, int pitch);
+               int endRow, void* picture, int pitch, int left = 0, int right = VisibleWidth);
 
 // The whole picture in ARGB.
 void ScaleScreen(const Vga& vga, const ScreenLayout& layout, void* pixels, int pitch);

@@ -31,9 +31,12 @@ constexpr int FirstPictureRow(int screenRow, int layoutHeight) {
   return n <= 0 ? 0 : (n + 199) / 200;
 }
 
-// A run of screen rows [begin, end) to bring up to date.
+// A run of screen rows [begin, end) to bring up to date, and in them the screen columns
+// [left, right) that changed: a cursor step changes a few cells and a few characters, not
+// whole rows.
 struct RowBand {
   int begin = 0, end = 200;
+  int left = 0, right = 320;
 };
 
 // The screen pixel under a window pixel; positions in the borders count as the nearest edge,

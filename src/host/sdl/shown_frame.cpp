@@ -1,5 +1,6 @@
 #include "host/sdl/shown_frame.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zorva::sdl {
@@ -12,13 +13,19 @@ FrameUpdate ShownFrame::Changes(const Vga& screen) const {
   if (update.full) return update;
   const uint8_t* surface = screen.Surface().data();
   for (int y = 0; y < VisibleHeight; ++y) {
-    if (std::memcmp(surface + y * SurfaceWidth, &pixels_[y * VisibleWidth], VisibleWidth) == 0) {
-      continue;
-    }
+    const uint8_t* now = surface + y * SurfaceWidth;
+    const uint8_t* was = &pixels_[y * VisibleWidth];
+    if (std::memcmp(now, was, VisibleWidth) == 0) continue;
+    int left = 0, right = VisibleWidth;
+    while (now[left] == was[left]) ++left;
+    while (now[right - 1] == was[right - 1]) --right;
     if (!update.bands.empty() && y - update.bands.back().end < JoinGap) {
-      update.bands.back().end = y + 1;
+      RowBand& band = update.bands.back();
+      band.end = y + 1;
+      band.left = std::min(band.left, left);
+      band.right = std::max(band.right, right);
     } else {
-      update.bands.push_back({y, y + 1});
+      update.bands.push_back({y, y + 1, left, right});
     }
   }
   return update;

@@ -1,6 +1,7 @@
 // Only what changed is converted, scaled and sent: the rows a change touches, joined into bands
-// when close, everything when the palette changed or the window lost its content; and the
-// bands become exactly the window rows that show them, drawn and sent, nothing else.
+// when close, and in them the columns from the first change to the last; everything when the
+// palette changed or the window lost its content; and the bands become exactly the window
+// pixels that show them, drawn and sent, nothing else.
 #include "host/sdl/shown_frame.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +9,18 @@
 
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "host/sdl/frame_presenter.h"
 
 namespace zorva::sdl {
 
-bool operator==(const RowBand& a, const RowBand& b) { return a.begin == b.begin && a.end == b.end; }
+bool operator==(const RowBand& a, const RowBand& b) {
+  return a.begin == b.begin && a.end == b.end && a.left == b.left && a.right == b.right;
+}
 void PrintTo(const RowBand& b, std::ostream* out) {
-  *out << "[" << b.begin << ", " << b.end << ")";
+  *out << "rows [" << b.begin << ", " << b.end << ") columns [" << b.left << ", " << b.right << ")";
 }
 
 namespace {
@@ -33,15 +37,18 @@ void FillScreen(Vga& vga) {
 TEST(ShownFrameTest, ChangedRowsBecomeBandsJoinedWhenClose) {
   const struct {
     const char* what;
-    std::vector<int> rows;  // a pixel changes in each
+    std::vector<std::pair<int, int>> pixels;  // (x, y) of each pixel that changes
     std::vector<RowBand> bands;
   } cases[] = {
       {"nothing", {}, {}},
-      {"rows 10 to 12", {10, 11, 12}, {{10, 13}}},
-      {"the first and the last row", {0, 199}, {{0, 1}, {199, 200}}},
-      {"seven rows between: one band", {10, 18}, {{10, 19}}},
-      {"eight rows between: two bands", {10, 19}, {{10, 11}, {19, 20}}},
-      {"a cursor step and the info line", {40, 41, 48, 49, 190, 197}, {{40, 50}, {190, 198}}},
+      {"rows 10 to 12", {{10, 10}, {11, 11}, {12, 12}}, {{10, 13, 10, 13}}},
+      {"the first and the last row", {{0, 0}, {319, 199}}, {{0, 1, 0, 1}, {199, 200, 319, 320}}},
+      {"seven rows between: one band", {{10, 10}, {18, 18}}, {{10, 19, 10, 19}}},
+      {"eight rows between: two bands", {{10, 10}, {19, 19}}, {{10, 11, 10, 11}, {19, 20, 19, 20}}},
+      {"both ends of one row", {{5, 30}, {300, 30}}, {{30, 31, 5, 301}}},
+      {"a cursor step and the info line",
+       {{44, 40}, {47, 41}, {40, 48}, {51, 49}, {150, 190}, {170, 197}},
+       {{40, 50, 40, 52}, {190, 198, 150, 171}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -49,7 +56,7 @@ TEST(ShownFrameTest, ChangedRowsBecomeBandsJoinedWhenClose) {
     FillScreen(vga);
     ShownFrame shown;
     shown.Shown(vga);
-    for (int row : c.rows) vga.PutPixel(row % VisibleWidth, row, 0);
+    for (const auto& [x, y] : c.pixels) vga.PutPixel(x, y, 0);
     const FrameUpdate update = shown.Changes(vga);
     EXPECT_FALSE(update.full);
     EXPECT_EQ(update.bands, c.bands);
@@ -64,10 +71,10 @@ TEST(ShownFrameTest, AnUpdateOfSomeBandsLeavesTheOtherChangesToCome) {
   shown.Shown(vga);
   vga.PutPixel(3, 10, 0);
   vga.PutPixel(3, 100, 0);
-  shown.Shown(vga, FrameUpdate{false, {{10, 11}}});
+  shown.Shown(vga, FrameUpdate{false, {{10, 11, 3, 4}}});
   const FrameUpdate rest = shown.Changes(vga);
   EXPECT_FALSE(rest.full);
-  EXPECT_EQ(rest.bands, (std::vector<RowBand>{{100, 101}}));
+  EXPECT_EQ(rest.bands, (std::vector<RowBand>{{100, 101, 3, 4}}));
 }
 
 // The columns past 320 of the emulated surface never show: a change there sends nothing.
@@ -169,6 +176,43 @@ TEST_F(ChangedRowsInTheWindowTest, OnlyTheWindowRowsOfTheChangedScreenRowsAreDra
   EXPECT_EQ(sent[0].y, 36);
   EXPECT_EQ(sent[0].w, 960);
   EXPECT_EQ(sent[0].h, 11);
+}
+
+// Two changed screen pixels side by side: the 6x4 window pixels that show them (scale 3; screen
+// row 50 is window rows 180..183) are drawn and sent, and nothing else of those rows.
+TEST_F(ChangedRowsInTheWindowTest, OnlyTheChangedColumnsOfTheRowsAreDrawnAndSent) {
+  Vga vga;
+  FillScreen(vga);
+  const ScreenLayout layout = presenter_->Layout(false);
+  ShownFrame shown;
+  ASSERT_TRUE(presenter_->Draw(vga, layout, {}, true));
+  shown.Shown(vga);
+  vga.PutPixel(100, 50, 0);
+  vga.PutPixel(101, 50, 0);
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  const uint32_t marker = SDL_MapRGB(s->format, 1, 254, 3);
+  SDL_FillRect(s, nullptr, marker);
+  const FrameUpdate update = shown.Changes(vga);
+  ASSERT_FALSE(update.full);
+  ASSERT_TRUE(presenter_->Draw(vga, layout, update.bands, update.full));
+
+  int inside = 0, outside = 0;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* p =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if (p[x] == marker) continue;
+      ((x >= 300 && x < 306 && y >= 180 && y < 184) ? inside : outside) += 1;
+    }
+  }
+  EXPECT_EQ(inside, 24);
+  EXPECT_EQ(outside, 0);
+  const std::vector<SDL_Rect> sent = BandRects(layout, update.bands, 960, 720);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].x, 300);
+  EXPECT_EQ(sent[0].y, 180);
+  EXPECT_EQ(sent[0].w, 6);
+  EXPECT_EQ(sent[0].h, 4);
 }
 
 TEST(BandRectsTest, BandsAreClippedToTheWindow) {
