@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # From exec to the first painted frame: zorva beside the limit, a bare Xlib client that maps and
-# paints a window of zorva's size (bench/tools/bare_window), and beside mtPaint and GrafX2
+# paints a window of zorva's size (bench/tools/bare_window), the same client with SDL's video
+# started first (bench/tools/sdl_floor, the floor of any program on SDL), and mtPaint and GrafX2
 # (Debian's packages, run as they come). Every program is measured the same way from the X
 # server by bench/tools/first_frame under one Xvfb, in rounds that take the programs in a new
 # random order each time. Prints each round and, per program, the median and range over the
@@ -31,29 +32,17 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get update -q
   "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
-cmake --build "$build" --target zorva first_frame bare_window >/dev/null
+cmake --build "$build" --target zorva first_frame bare_window sdl_floor >/dev/null
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display.txt" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for ((i = 0; i < 50; i++)); do [ -s "$work/display.txt" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display.txt")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+source "$(dirname "$0")/xvfb_session.sh"
 # One home for every run, so that the peers find the settings of the run before, as a user's
 # would; the first round, not counted, makes them.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$XDG_CONFIG_HOME" "$work/cwd"
 cd "$work/cwd"
 
-names=(zorva bare-xlib)
-commands=("$build/apps/zorva/zorva" "$build/bench/bare_window")
+names=(zorva bare-xlib sdl-floor)
+commands=("$build/apps/zorva/zorva" "$build/bench/bare_window" "$build/bench/sdl_floor")
 if ((peers)); then
   names+=(mtpaint grafx2)
   commands+=(mtpaint grafx2)

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The CPU zorva's window uses while it is typed to: keys come from another process through the
 # X server's input path (bench/tools/key_pacer, XTest), as a keyboard's do, and only zorva's
-# own CPU is counted (all its threads, from /proc). Per round, each program in a new random
-# order: started in an empty directory under one Xvfb, left 1 s for its first frame, then 5 s
-# idle and 10 s of 100 keys a second (cursor right and left in turn). Prints each round and,
-# per program, the median and range over the rounds of its CPU and of its CPU divided by the
-# first zorva's in the same round.
+# own CPU is counted (all its threads, from /proc/PID/task/*/schedstat). Per round, each
+# program in a new random order: started in an empty directory under one Xvfb, left 1 s for
+# its first frame, then 5 s idle and 10 s of 100 keys a second (cursor right and left in
+# turn). Prints each round and, per program, the median and range over the rounds of its CPU
+# and of its CPU divided by the first zorva's in the same round.
 #
 #   bench/typing_bench.sh BUILD [ROUNDS] [OTHER_ZORVA...]
 set -euo pipefail
@@ -15,22 +15,11 @@ programs=("$build/apps/zorva/zorva")
 for o in "${@:3}"; do programs+=("$(realpath "$o")"); done
 cmake --build "$build" --target zorva key_pacer >/dev/null
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display.txt" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for ((i = 0; i < 50; i++)); do [ -s "$work/display.txt" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display.txt")"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+source "$(dirname "$0")/xvfb_session.sh"
 
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-percent() { awk -v t="$1" -v s="$2" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", t / hz / s * 100 }'; }
+# Nanoseconds on a CPU, summed over the process's threads (/proc's ticks are 10 ms: too coarse).
+ticks() { cat /proc/"$1"/task/*/schedstat | awk '{ t += $1 } END { printf "%d", t }'; }
+percent() { awk -v t="$1" -v s="$2" 'BEGIN { printf "%.3f", t / 1e9 / s * 100 }'; }
 now() { date +%s.%N; }
 
 measure() {  # measure PROGRAM: prints "idle% typing% keys/s"
