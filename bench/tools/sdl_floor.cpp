@@ -32,9 +32,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sdl_floor: %s\n", SDL_GetError());
     return 2;
   }
-  SDL_Window* sdlWindow = SDL_CreateWindow("sdl_floor", SDL_WINDOWPOS_CENTERED,
-                                           SDL_WINDOWPOS_CENTERED, width, height,
-                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  SDL_Window* sdlWindow =
+      SDL_CreateWindow("sdl_floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!sdlWindow || !SDL_GetWindowWMInfo(sdlWindow, &info) || info.subsystem != SDL_SYSWM_X11) {
