@@ -16,7 +16,7 @@ void Vga::PutPixel(int x, int y, uint8_t colour) {
   y = static_cast<uint16_t>(y);
   if (!OnSurface(x, y)) return;
   surface_[y * SurfaceWidth + x] = colour;
-  ++generation_;
+  rowGeneration_[static_cast<size_t>(y)] = ++generation_;
 }
 
 uint8_t Vga::GetPixel(int x, int y) const {
@@ -30,16 +30,18 @@ void Vga::FillBox(int x, int y, int width, int height, uint8_t colour) {
   if (width <= 0 || height <= 0) return;
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
   const int x1 = std::min(x + width, SurfaceWidth), y1 = std::min(y + height, SurfaceHeight);
-  for (int row = y0; row < y1; ++row) {
-    if (x0 < x1)
-      std::fill(&surface_[row * SurfaceWidth + x0], &surface_[row * SurfaceWidth + x1], colour);
-  }
   ++generation_;
+  for (int row = y0; row < y1; ++row) {
+    if (x0 < x1) {
+      std::fill(&surface_[row * SurfaceWidth + x0], &surface_[row * SurfaceWidth + x1], colour);
+      rowGeneration_[static_cast<size_t>(row)] = generation_;
+    }
+  }
 }
 
 void Vga::ClearScreen() {
   surface_.fill(0);
-  ++generation_;
+  rowGeneration_.fill(++generation_);
 }
 
 void Vga::SetColour(uint8_t index, uint8_t red, uint8_t green, uint8_t blue) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // Widen6To8, the DAC component as the window shows it, lives with the palette files.
@@ -43,10 +44,14 @@ class Vga {
   const std::array<uint8_t, SurfaceWidth * SurfaceHeight>& Surface() const { return surface_; }
   // Bumped on every change of surface or DAC, so a host can skip presenting an unchanged frame.
   uint64_t Generation() const { return generation_; }
+  // The generation of the last change to this row of the surface (0: never written), so a
+  // host compares only the rows written since it last looked.
+  uint64_t RowGeneration(int y) const { return rowGeneration_[static_cast<size_t>(y)]; }
 
  private:
   std::array<uint8_t, SurfaceWidth * SurfaceHeight> surface_{};
   std::array<DacEntry, 256> dac_{};
+  std::array<uint64_t, SurfaceHeight> rowGeneration_{};
   uint64_t generation_ = 0;
 };
 

@@ -13,9 +13,13 @@ FrameUpdate ShownFrame::Changes(const Vga& screen) const {
   if (update.full) return update;
   const uint8_t* surface = screen.Surface().data();
   for (int y = 0; y < VisibleHeight; ++y) {
+    if (screen.RowGeneration(y) <= rowSeen_[y]) continue;  // not written since it matched
     const uint8_t* now = surface + y * SurfaceWidth;
     const uint8_t* was = &pixels_[y * VisibleWidth];
-    if (std::memcmp(now, was, VisibleWidth) == 0) continue;
+    if (std::memcmp(now, was, VisibleWidth) == 0) {
+      rowSeen_[y] = screen.RowGeneration(y);
+      continue;
+    }
     int left = 0, right = VisibleWidth;
     while (now[left] == was[left]) ++left;
     while (now[right - 1] == was[right - 1]) --right;
@@ -36,6 +40,7 @@ void ShownFrame::Shown(const Vga& screen, const FrameUpdate& update) {
   auto take = [&](int begin, int end) {
     for (int y = begin; y < end; ++y) {
       std::memcpy(&pixels_[y * VisibleWidth], surface + y * SurfaceWidth, VisibleWidth);
+      rowSeen_[y] = screen.RowGeneration(y);
     }
   };
   if (!update.full) {

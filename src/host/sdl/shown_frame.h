@@ -34,6 +34,10 @@ class ShownFrame {
 
  private:
   std::array<uint8_t, VisibleWidth * VisibleHeight> pixels_{};
+  // Per row, the screen's generation of that row when its pixels were last found equal to
+  // these or taken: a row written no later needs no comparing. A cache of what Changes found,
+  // so Changes may keep it.
+  mutable std::array<uint64_t, VisibleHeight> rowSeen_{};
   std::array<DacEntry, 256> dac_{};
   bool known_ = false;
 };

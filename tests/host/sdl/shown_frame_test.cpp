@@ -77,6 +77,23 @@ TEST(ShownFrameTest, AnUpdateOfSomeBandsLeavesTheOtherChangesToCome) {
   EXPECT_EQ(rest.bands, (std::vector<RowBand>{{100, 101, 3, 4}}));
 }
 
+// A row drawn over and back (the mouse cross, on every pass of the input wait) is no change;
+// the next real change to it, or to a row never compared, is still seen.
+TEST(ShownFrameTest, ARowDrawnBackIsNoChangeAndItsNextChangeIsSeen) {
+  Vga vga;
+  FillScreen(vga);
+  ShownFrame shown;
+  shown.Shown(vga);
+  const uint8_t was = vga.GetPixel(7, 60);
+  vga.PutPixel(7, 60, 0);
+  vga.PutPixel(7, 60, was);
+  EXPECT_TRUE(shown.Changes(vga).Empty());
+  EXPECT_TRUE(shown.Changes(vga).Empty());
+  vga.PutPixel(8, 60, 0);
+  vga.FillBox(20, 150, 3, 2, 0);
+  EXPECT_EQ(shown.Changes(vga).bands, (std::vector<RowBand>{{60, 61, 8, 9}, {150, 152, 20, 23}}));
+}
+
 // The columns past 320 of the emulated surface never show: a change there sends nothing.
 TEST(ShownFrameTest, AChangeOutsideTheVisibleScreenIsNoChange) {
   Vga vga;
