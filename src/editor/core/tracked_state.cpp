@@ -29,10 +29,15 @@ int16_t GetI16(std::span<const uint8_t> in, size_t at) {
 }  // namespace
 
 std::vector<uint8_t> CaptureTracked(const Editor& e) {
-  std::vector<uint8_t> s(TrackedBytes);
-  std::copy(e.Image.bytes.begin(), e.Image.bytes.end(), s.begin());
-  std::copy(e.Palette.begin(), e.Palette.end(), s.begin() + PaletteAt);
-  std::copy(e.SavedPalette.begin(), e.SavedPalette.end(), s.begin() + SavedAt);
+  // Taken after every key: appended in order, not zeroed first and then overwritten.
+  static_assert(sizeof e.Image.bytes == PaletteAt && sizeof e.Palette == 768 &&
+                sizeof e.SavedPalette == 768);
+  std::vector<uint8_t> s;
+  s.reserve(TrackedBytes);
+  s.insert(s.end(), e.Image.bytes.begin(), e.Image.bytes.end());
+  s.insert(s.end(), e.Palette.begin(), e.Palette.end());
+  s.insert(s.end(), e.SavedPalette.begin(), e.SavedPalette.end());
+  s.resize(TrackedBytes);
   PutI16(s, WidthAt, e.ImageWidth);
   PutI16(s, HeightAt, e.ImageHeight);
   s[ShownAt] = e.DefaultPaletteShown ? 1 : 0;
