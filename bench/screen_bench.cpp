@@ -3,30 +3,21 @@
 // the SDL window host costs per presented frame at several window sizes: the DAC's
 // conversion, the scaled rows drawn into the window's framebuffer and shown, whole and for a
 // cursor step's few rows, side by side with SDL's software renderer stretching a 320x200
-// texture. Then the real editor in a window: the
-// CPU it uses over 10 s of idling, and over 10 s of keys arriving 100 times a second.
+// texture. (The real editor's CPU while typed to is bench/typing_bench.sh's.)
 // Meant for an X server (Xvfb): `xvfb-run -s "-screen 0 1920x1080x24" build/bench/screen_bench`.
 #if __has_include(<SDL.h>)
 
 #include <SDL.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "editor/core/editor.h"
 #include "editor/core/vga.h"
-#include "editor/session/command_line.h"
-#include "editor/session/editor_loop.h"
-#include "editor/session/startup.h"
-#include "host/files/dos_file_service.h"
 #include "host/sdl/frame_presenter.h"
 #include "host/sdl/frame_scaler.h"
-#include "host/sdl/sdl_host.h"
 #include "redraw_timing.h"
 
 namespace {
@@ -46,12 +37,6 @@ using zorva::sdl::RowBand;
 using zorva::sdl::ScreenLayout;
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 void FillScreen(Vga& vga) {
   for (int i = 0; i < 256; ++i) vga.SetColour(i, i & 63, (i * 5) & 63, (i >> 2) & 63);
@@ -186,71 +171,11 @@ void FrameCosts() {
       "ratio: renderer / whole.\n\n");
 }
 
-void PushKey(SDL_Scancode code) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.state = SDL_PRESSED;
-  e.key.keysym.scancode = code;
-  SDL_PushEvent(&e);
-  e.type = SDL_KEYUP;
-  e.key.state = SDL_RELEASED;
-  SDL_PushEvent(&e);
-}
-
-void PushClose() {
-  SDL_Event e{};
-  e.type = SDL_QUIT;
-  SDL_PushEvent(&e);
-}
-
-// The real editor in a window while another thread watches the process's CPU time.
-void EditorCpu() {
-  std::string error;
-  std::unique_ptr<zorva::Host> host = zorva::CreateSdlHost({}, &error);
-  if (!host) {
-    std::printf("no window: %s\n", error.c_str());
-    return;
-  }
-  dosfs::DosFileService files;
-  auto editor = std::make_unique<zorva::Editor>(*host, files);
-  double idlePercent = 0, typingPercent = 0;
-  std::thread watcher([&] {
-    using namespace std::chrono_literals;
-    std::this_thread::sleep_for(1s);  // start-up and the first frame
-    auto measure = [](auto&& during) {
-      const double cpu0 = CpuSeconds();
-      const auto wall0 = Clock::now();
-      during();
-      return (CpuSeconds() - cpu0) / (Micros(Clock::now() - wall0) / 1e6) * 100;
-    };
-    idlePercent = measure([] { std::this_thread::sleep_for(10s); });
-    typingPercent = measure([] {
-      const auto start = Clock::now();
-      for (int i = 0; i < 1000; ++i) {
-        PushKey(i % 2 ? SDL_SCANCODE_LEFT : SDL_SCANCODE_RIGHT);
-        std::this_thread::sleep_until(start + (i + 1) * 10ms);
-      }
-    });
-    PushClose();  // Esc: the quit question
-    std::this_thread::sleep_for(200ms);
-    PushClose();  // its answer
-  });
-  zorva::StartEditor(*editor, zorva::ParseCommandLine({}));
-  zorva::EditorLoop(*editor);
-  watcher.join();
-  zorva::ShutdownEditor(*editor);
-  std::printf("editor window, CPU of one core: idle %.2f%% over 10 s; %.2f%% with 100 keys/s\n",
-              idlePercent, typingPercent);
-}
-
 }  // namespace
 
-// "frames" or "cpu" runs one half of the window measurements only.
-int main(int argc, char** argv) {
-  const std::string only = argc > 1 ? argv[1] : "";
+int main() {
   RedrawCosts();
-  if (only != "cpu") FrameCosts();
-  if (only != "frames") EditorCpu();
+  FrameCosts();
   return 0;
 }
 

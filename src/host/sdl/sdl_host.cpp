@@ -36,6 +36,7 @@
 #include "host/sdl/window_size.h"
 #include "host/sdl/window_title.h"
 #include "host/sdl/x11_errors.h"
+#include "host/sdl/x11_event_wait.h"
 #include "host/sdl/x11_layout.h"
 #include "host/sdl/x11_window.h"
 
@@ -139,12 +140,13 @@ class SdlHost final : public Host {
         this);
   }
 
-  // A user event wakes the sleep; the flag says why.
+  // A user event wakes the sleep (SDL's, or ours with its own wake-up); the flag says why.
   void EndRun(int signal) override {
     endSignal_.store(signal);
     SDL_Event wake{};
     wake.type = SDL_USEREVENT;
     SDL_PushEvent(&wake);
+    eventWait_.Wake();
   }
 
   uint32_t ClockSeed() override {
@@ -237,8 +239,13 @@ class SdlHost final : public Host {
       const int ms = static_cast<int>(left / 1000) + 1;
       timeout = timeout < 0 ? ms : std::min(timeout, ms);
     }
-    SDL_Event event;
-    if (timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout)) Handle(event);
+    if (eventWait_.Usable()) {
+      eventWait_.Wait(timeout);
+    } else {
+      SDL_Event event;
+      if (timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout))
+        Handle(event);
+    }
     pumpedAt_ = 0;
     Pump();
   }
@@ -527,6 +534,7 @@ class SdlHost final : public Host {
 
   SDL_Window* window_;
   std::unique_ptr<FramePresenter> presenter_;
+  sdl::X11EventWait eventWait_{window_};
   SdlHostOptions options_;
   const Vga* screen_ = nullptr;
   InputQueue input_;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <thread>
 
 #include "editor/core/vga.h"
+#include "editor/device/host.h"
 #include "host/sdl/app_icon.h"
 #include "host/sdl/sdl_host.h"
 #include "support/temp_dir.h"
@@ -275,6 +278,35 @@ TEST_F(X11WindowTest, FullScreenThatIsNotGivenDrawsForTheWindowAsItIs) {
     ASSERT_EQ(SDL_PushEvent(&click), 1);
     host_->ReadMouse();
   }
+}
+
+// Ending the run (a signal, from the thread that waits for them) wakes a window asleep in its
+// wait for a key, though nothing comes from the display. Should the wake-up be lost, the test
+// wakes the window itself after 5 s and fails.
+TEST_F(X11WindowTest, EndingTheRunWakesTheWaitForAKey) {
+  Open(false);
+  std::atomic<bool> woken{false}, rescued{false};
+  std::thread ender([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    host_->EndRun(SIGTERM);
+    for (int i = 0; i < 100 && !woken; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!woken) {
+      rescued = true;
+      XClearArea(other_, window_, 0, 0, 0, 0, True);  // an Expose, to end the wait
+      XFlush(other_);
+    }
+  });
+  int signal = 0;
+  try {
+    host_->WaitForKey();
+  } catch (const HostEnding& ending) {
+    signal = ending.signal;
+  }
+  woken = true;
+  ender.join();
+  EXPECT_EQ(signal, SIGTERM);
+  EXPECT_FALSE(rescued) << "the wait slept on after the run was ended";
 }
 
 // The window is mapped only once its first frame is drawn, and shows it as soon as the host
