@@ -30,10 +30,10 @@ void X11EventWait::Wait(int timeoutMs) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   auto* display = static_cast<Display*>(display_);
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-  // What SDL asked of the server must be on its way before the sleep, and what Xlib has read
-  // already would not wake the socket.
-  XFlush(display);
-  if (XEventsQueued(display, QueuedAlready) > 0) return;
+  // What SDL asked of the server must be on its way before the sleep (XPending flushes), and
+  // what was read already, into Xlib's queue or into xcb's while a reply was awaited, would
+  // not wake the socket: XPending takes both, and reads what the socket holds.
+  if (XPending(display) > 0) return;
   pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {wake_, POLLIN, 0}};
   if (poll(fds, 2, timeoutMs) > 0 && (fds[1].revents & POLLIN)) {
     uint64_t count;
