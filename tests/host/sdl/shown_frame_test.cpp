@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -159,8 +160,27 @@ class ChangedRowsInTheWindowTest : public testing::Test {
     return rows;
   }
 
+  // Shows vga whole, lets change alter it, paints every window pixel marker_ (a colour no
+  // screen pixel has) and draws what the shown frame finds changed: what the draw rewrote is
+  // what is no longer the marker.
+  FrameUpdate DrawChangeOverMarker(Vga& vga, const ScreenLayout& layout,
+                                   const std::function<void(Vga&)>& change) {
+    ShownFrame shown;
+    EXPECT_TRUE(presenter_->Draw(vga, layout, {}, true));
+    shown.Shown(vga);
+    change(vga);
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    marker_ = SDL_MapRGB(s->format, 1, 254, 3);
+    SDL_FillRect(s, nullptr, marker_);
+    const FrameUpdate update = shown.Changes(vga);
+    EXPECT_FALSE(update.full);
+    EXPECT_TRUE(presenter_->Draw(vga, layout, update.bands, update.full));
+    return update;
+  }
+
   SDL_Window* window_ = nullptr;
   std::unique_ptr<FramePresenter> presenter_;
+  uint32_t marker_ = 0;
 };
 
 TEST_F(ChangedRowsInTheWindowTest, OnlyTheWindowRowsOfTheChangedScreenRowsAreDrawnAndSent) {
@@ -169,24 +189,15 @@ TEST_F(ChangedRowsInTheWindowTest, OnlyTheWindowRowsOfTheChangedScreenRowsAreDra
   const ScreenLayout layout = presenter_->Layout(false);
   ASSERT_EQ(layout.scale, 3);
   ASSERT_EQ(layout.height, 720);
-  ShownFrame shown;
-  ASSERT_TRUE(presenter_->Draw(vga, layout, {}, shown.Changes(vga).full));
-  shown.Shown(vga);
-
-  for (int y = 10; y <= 12; ++y) {
-    for (int x = 0; x < VisibleWidth; ++x) vga.PutPixel(x, y, static_cast<uint8_t>(255 - x % 200));
-  }
-  // Every window pixel gets a colour no screen pixel has; the draw must rewrite just the rows.
-  SDL_Surface* s = SDL_GetWindowSurface(window_);
-  const uint32_t marker = SDL_MapRGB(s->format, 1, 254, 3);
-  SDL_FillRect(s, nullptr, marker);
-  const FrameUpdate update = shown.Changes(vga);
-  ASSERT_FALSE(update.full);
-  ASSERT_TRUE(presenter_->Draw(vga, layout, update.bands, update.full));
+  const FrameUpdate update = DrawChangeOverMarker(vga, layout, [](Vga& v) {
+    for (int y = 10; y <= 12; ++y) {
+      for (int x = 0; x < VisibleWidth; ++x) v.PutPixel(x, y, static_cast<uint8_t>(255 - x % 200));
+    }
+  });
 
   std::vector<int> expected;
   for (int y = 36; y < 47; ++y) expected.push_back(y);
-  EXPECT_EQ(RowsRedrawn(marker), expected);
+  EXPECT_EQ(RowsRedrawn(marker_), expected);
   const std::vector<SDL_Rect> sent = BandRects(layout, update.bands, 960, 720);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].x, 0);
@@ -201,24 +212,18 @@ TEST_F(ChangedRowsInTheWindowTest, OnlyTheChangedColumnsOfTheRowsAreDrawnAndSent
   Vga vga;
   FillScreen(vga);
   const ScreenLayout layout = presenter_->Layout(false);
-  ShownFrame shown;
-  ASSERT_TRUE(presenter_->Draw(vga, layout, {}, true));
-  shown.Shown(vga);
-  vga.PutPixel(100, 50, 0);
-  vga.PutPixel(101, 50, 0);
-  SDL_Surface* s = SDL_GetWindowSurface(window_);
-  const uint32_t marker = SDL_MapRGB(s->format, 1, 254, 3);
-  SDL_FillRect(s, nullptr, marker);
-  const FrameUpdate update = shown.Changes(vga);
-  ASSERT_FALSE(update.full);
-  ASSERT_TRUE(presenter_->Draw(vga, layout, update.bands, update.full));
+  const FrameUpdate update = DrawChangeOverMarker(vga, layout, [](Vga& v) {
+    v.PutPixel(100, 50, 0);
+    v.PutPixel(101, 50, 0);
+  });
 
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
   int inside = 0, outside = 0;
   for (int y = 0; y < s->h; ++y) {
     const auto* p =
         reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < s->w; ++x) {
-      if (p[x] == marker) continue;
+      if (p[x] == marker_) continue;
       ((x >= 300 && x < 306 && y >= 180 && y < 184) ? inside : outside) += 1;
     }
   }

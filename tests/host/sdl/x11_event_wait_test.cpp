@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <atomic>
 #include <chrono>
@@ -14,7 +13,7 @@
 #include <thread>
 
 #include "host/sdl/x11_window.h"
-#include "support/xvfb_server.h"
+#include "support/sdl_x11_window.h"
 
 // Last: Xlib's macros clash with names in the headers above.
 #include <X11/Xlib.h>
@@ -22,33 +21,8 @@
 namespace zorva::sdl {
 namespace {
 
-class X11EventWaitTest : public ::testing::Test {
+class X11EventWaitTest : public testing::SdlX11WindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_FALSE(server_.display().empty()) << server_.error();
-    setenv("DISPLAY", server_.display().c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    window_ = SDL_CreateWindow("t", 0, 0, 64, 48, 0);
-    ASSERT_NE(window_, nullptr) << SDL_GetError();
-    other_ = XOpenDisplay(server_.display().c_str());
-    ASSERT_NE(other_, nullptr);
-    Drain();
-  }
-  void TearDown() override {
-    if (other_) XCloseDisplay(other_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    unsetenv("SDL_VIDEODRIVER");
-  }
-
-  void Drain() {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
-  }
-
   // Whether wait.Wait() ended by itself, after `before` ran.
   bool EndsByItself(X11EventWait& wait, const std::function<void()>& before) {
     std::atomic<bool> done{false}, rescued{false};
@@ -72,10 +46,6 @@ class X11EventWaitTest : public ::testing::Test {
     XClearArea(other_, X11WindowId(window_), 0, 0, 0, 0, True);
     XSync(other_, False);
   }
-
-  testing::XvfbServer server_;
-  SDL_Window* window_ = nullptr;
-  Display* other_ = nullptr;
 };
 
 TEST_F(X11EventWaitTest, EndsForWhatTheServerSendsAndForAWakeUp) {

@@ -5,13 +5,9 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <cstring>
-#include <string>
 
 #include "host/sdl/x11_window.h"
-#include "support/xvfb_server.h"
+#include "support/sdl_x11_window.h"
 
 // Last: Xlib's macros clash with names in the headers above.
 #include <X11/Xlib.h>
@@ -20,30 +16,17 @@
 namespace zorva::sdl {
 namespace {
 
-class X11FramebufferTest : public ::testing::Test {
+class X11FramebufferTest : public testing::SdlX11WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(server_.display().empty()) << server_.error();
-    setenv("DISPLAY", server_.display().c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    window_ = SDL_CreateWindow("t", 0, 0, 64, 48, 0);
-    ASSERT_NE(window_, nullptr) << SDL_GetError();
-    other_ = XOpenDisplay(server_.display().c_str());
-    ASSERT_NE(other_, nullptr);
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
+    SdlX11WindowTest::SetUp();
+    if (HasFatalFailure()) return;
     fb_ = X11Framebuffer::Create(window_, 64, 48);
     ASSERT_NE(fb_, nullptr);
   }
   void TearDown() override {
     fb_.reset();
-    if (other_) XCloseDisplay(other_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    unsetenv("SDL_VIDEODRIVER");
+    SdlX11WindowTest::TearDown();
   }
 
   void Fill(const SDL_Rect& r, uint32_t colour) {
@@ -57,9 +40,7 @@ class X11FramebufferTest : public ::testing::Test {
   // The window's pixel as another client reads it, once the server has taken what was sent.
   unsigned long Read(int x, int y) {
     XSync(other_, False);
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
+    Drain();
     int w = 0, h = 0;
     X11WindowSize(window_, &w, &h);  // a round trip on the framebuffer's connection
     XImage* image = XGetImage(other_, X11WindowId(window_), x, y, 1, 1, AllPlanes, ZPixmap);
@@ -69,9 +50,6 @@ class X11FramebufferTest : public ::testing::Test {
     return p;
   }
 
-  testing::XvfbServer server_;
-  SDL_Window* window_ = nullptr;
-  Display* other_ = nullptr;
   std::unique_ptr<X11Framebuffer> fb_;
 };
 
