@@ -1,7 +1,8 @@
-// Shows the emulated screen in the window. Normally the scaled rows go straight into the
-// window's own software framebuffer, and only the rows that changed are sent to the display:
-// a cursor step costs a few rows, not the whole window. Where the window system has no such
-// framebuffer (Wayland) or it is not 32 bits a pixel, an SDL renderer shows a texture instead.
+// Shows the emulated screen in the window. Normally the scaled rows go straight into a
+// software framebuffer (on X11 one of the host's own, x11_framebuffer.h; elsewhere SDL's window
+// surface), and only the part that changed is sent to the display: a cursor step costs a few
+// cells, not the whole window. Where the window system has no such framebuffer (Wayland) or it
+// is not 32 bits a pixel, an SDL renderer shows a texture instead.
 #pragma once
 
 #include <SDL.h>
@@ -57,8 +58,6 @@ class FramePresenter {
   void SetNotice(std::string text) { notice_ = std::move(text); }
 
   bool UsesWindowSurface() const { return renderer_ == nullptr; }
-  // The X11 framebuffer of the presenter's own, or null where SDL's window surface is used.
-  const X11Framebuffer* OwnFramebuffer() const { return shm_.get(); }
 
   // Waits until the window's framebuffer is ready to draw into (it is touched on a thread of
   // its own at start-up). Every call above does so itself; call it before anything that can
