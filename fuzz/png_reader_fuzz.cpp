@@ -7,11 +7,11 @@
 
 #include "editor/palette/cube_palette.h"
 #include "fuzz_check.h"
-#include "host/png/colour_match.h"
 #include "host/png/picture_image.h"
 #include "host/png/png_conversion.h"
 #include "host/png/png_decoder.h"
 #include "host/png/png_writer.h"
+#include "host/pngcodec/colour_match.h"
 #include "support/memory_files.h"
 
 using fuzz::Check;

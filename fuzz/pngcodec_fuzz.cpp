@@ -16,8 +16,8 @@ using namespace zorva;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> bytes(data, size);
-  pngcodec::PngPixels ours;
-  const pngcodec::ReadResult read = pngcodec::ReadPng(bytes, 161, &ours);
+  DecodedPng ours;
+  const PngDecodeResult read = pngcodec::ReadPng(bytes, 161, &ours);
   DecodedPng theirs;
   const PngDecodeResult decoded = DecodePng(bytes, 161, &theirs);
   // One difference is allowed: libpng takes image data that inflates past the image when the
@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool headerFirst = size >= 16 && std::memcmp(data + 12, "IHDR", 4) == 0;
   const bool oursOverflow = read.message.starts_with("the image data inflates to more than");
   if (headerFirst || !oursOverflow)
-    Check((read.problem == pngcodec::ReadProblem::None) == (decoded.problem == PngProblem::None));
-  if (read.problem != pngcodec::ReadProblem::None) {
+    Check((read.problem == PngProblem::None) == (decoded.problem == PngProblem::None));
+  if (read.problem != PngProblem::None) {
     Check(!read.message.empty());
     return 0;
   }
@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (palette.empty()) palette.assign(3, 0);
   const std::vector<uint8_t> again =
       pngcodec::WriteIndexedPng(ours.width, ours.height, ours.pixels, palette);
-  pngcodec::PngPixels back;
-  Check(pngcodec::ReadPng(again, 161, &back).problem == pngcodec::ReadProblem::None);
+  DecodedPng back;
+  Check(pngcodec::ReadPng(again, 161, &back).problem == PngProblem::None);
   Check(back.indexed && back.pixels == ours.pixels);
   return 0;
 }

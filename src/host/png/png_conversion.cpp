@@ -6,13 +6,13 @@
 #include "dosfs/file_service.h"
 #include "editor/core/picture.h"
 #include "editor/palette/cube_palette.h"
-#include "host/png/colour_depth.h"
-#include "host/png/colour_match.h"
 #include "host/png/conversion_files.h"
 #include "host/png/picture_image.h"
 #include "host/png/picture_scale.h"
 #include "host/png/png_decoder.h"
 #include "host/png/png_writer.h"
+#include "host/pngcodec/colour_depth.h"
+#include "host/pngcodec/colour_match.h"
 #include "palette_files/palette_file_io.h"
 #include "palette_files/palette_writing.h"
 
@@ -29,22 +29,6 @@ constexpr char DefaultPaletteName[] = "DEFAULT.PAL";
 constexpr size_t LargestPictureFile = 2 + 255 * 255;
 
 }  // namespace
-
-std::string PngProblemText(const PngDecodeResult& result) {
-  switch (result.problem) {
-    case PngProblem::None:
-      break;
-    case PngProblem::NotPng:
-      return "is not a PNG file";
-    case PngProblem::TooLarge:
-      return "is " + result.message + "; a picture has at most 161x161 pixels";
-    case PngProblem::TooMuchData:
-      return "holds " + result.message + ", far more than a picture of 161x161 pixels needs";
-    case PngProblem::Damaged:
-      return "is a damaged or incomplete PNG file: " + result.message;
-  }
-  return "is a PNG file";
-}
 
 bool ChooseConversionPalette(dosfs::FileService& files, const std::string& name,
                              ColourTable* palette, std::string* error) {

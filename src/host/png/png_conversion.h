@@ -47,10 +47,6 @@ ConversionReport PictureToPng(dosfs::FileService& files, const ConversionRequest
 // colour to the palette (see colour_match.h).
 ConversionReport PngToPicture(dosfs::FileService& files, const ConversionRequest& request);
 
-// What is wrong with a PNG that DecodePng refused (with MaxSide as its limit), as the rest of
-// a sentence that starts with the file's name: "is not a PNG file".
-std::string PngProblemText(const PngDecodeResult& result);
-
 // The palette the conversions use (see ConversionRequest::palette); false and a reason when a
 // palette file cannot be read.
 bool ChooseConversionPalette(dosfs::FileService& files, const std::string& name,

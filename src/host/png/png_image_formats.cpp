@@ -1,11 +1,11 @@
 #include "host/png/png_image_formats.h"
 
+#include <utility>
+
 #include "editor/core/picture.h"
-#include "host/png/colour_depth.h"
-#include "host/png/colour_match.h"
-#include "host/png/png_conversion.h"
 #include "host/png/png_decoder.h"
 #include "host/png/png_writer.h"
+#include "host/pngcodec/decoded_png.h"
 
 namespace zorva {
 
@@ -17,13 +17,7 @@ bool PngImageFormats::ReadPng(std::span<const uint8_t> bytes, const ColourTable&
     *problem = PngProblemText(decoded);
     return false;
   }
-  *out = ImportedPicture{png.width, png.height, {}, std::nullopt};
-  if (png.indexed) {
-    out->pixels = std::move(png.pixels);
-    out->palette = NarrowPngPalette(png.palette);
-  } else {
-    out->pixels = MatchColours(png.pixels, current, png.transparency);
-  }
+  *out = ImportDecodedPng(std::move(png), current);
   return true;
 }
 

@@ -10,12 +10,12 @@
 #include "editor/files/picture_file.h"
 #include "editor/files/read_padded.h"
 #include "editor/files/series_name.h"
-#include "host/png/colour_depth.h"
-#include "host/png/colour_match.h"
 #include "host/png/conversion_files.h"
 #include "host/png/picture_image.h"
 #include "host/png/png_decoder.h"
 #include "host/png/png_writer.h"
+#include "host/pngcodec/colour_depth.h"
+#include "host/pngcodec/colour_match.h"
 #include "palette_files/palette_writing.h"
 
 namespace zorva {

@@ -127,14 +127,14 @@ class ChunkReader {
     }
   }
 
-  const ReadResult& Result() const { return result_; }
+  const PngDecodeResult& Result() const { return result_; }
   const PngHeader& Header() const { return header_; }
   const std::vector<uint8_t>& Palette() const { return palette_; }
   const std::optional<KeyColour>& Key() const { return key_; }
 
  private:
   bool Damaged(std::string message) {
-    result_ = {ReadProblem::Damaged, std::move(message)};
+    result_ = {PngProblem::Damaged, std::move(message)};
     return false;
   }
 
@@ -219,7 +219,7 @@ class ChunkReader {
       return Damaged("IDAT: Missing PLTE before IDAT");
     // Checked before any pixel is decoded, so a huge image costs nothing.
     if (header_.width > maxSide_ || header_.height > maxSide_) {
-      result_ = {ReadProblem::TooLarge, SizeText(header_) + " pixels"};
+      result_ = {PngProblem::TooLarge, SizeText(header_) + " pixels"};
       return false;
     }
     return true;
@@ -227,7 +227,7 @@ class ChunkReader {
 
   std::span<const uint8_t> png_;
   uint32_t maxSide_;
-  ReadResult result_;
+  PngDecodeResult result_;
   std::string name_;
   PngHeader header_;
   std::vector<uint8_t> palette_;
@@ -237,26 +237,26 @@ class ChunkReader {
 };
 
 // What is wrong with image data that gives more than the image holds, or is no stream at all.
-std::optional<ReadResult> Refusal(const InflateResult& inflated, const PngHeader& h) {
+std::optional<PngDecodeResult> Refusal(const InflateResult& inflated, const PngHeader& h) {
   if (inflated.status == InflateStatus::Overflows)
-    return ReadResult{ReadProblem::Damaged,
-                      "the image data inflates to more than a " + SizeText(h) + " image holds"};
+    return PngDecodeResult{PngProblem::Damaged, "the image data inflates to more than a " +
+                                                    SizeText(h) + " image holds"};
   if (inflated.status == InflateStatus::Broken)
-    return ReadResult{ReadProblem::Damaged, "the image data is damaged: " + inflated.message};
+    return PngDecodeResult{PngProblem::Damaged, "the image data is damaged: " + inflated.message};
   return std::nullopt;
 }
 
 }  // namespace
 
-ReadResult ReadPng(std::span<const uint8_t> bytes, int maxSide, PngPixels* out) {
+PngDecodeResult ReadPng(std::span<const uint8_t> bytes, int maxSide, DecodedPng* out) {
   if (bytes.size() < Signature.size() ||
       !std::equal(Signature.begin(), Signature.end(), bytes.begin()))
-    return {ReadProblem::NotPng, "not a PNG file"};
-  *out = PngPixels{};
+    return {PngProblem::NotPng, "not a PNG file"};
+  *out = DecodedPng{};
   const uint32_t side = static_cast<uint32_t>(std::max(maxSide, 0));
   Scan scan = ScanChunks(bytes);
   if (scan.imageBytes > MaxImageData)
-    return {ReadProblem::TooMuchData, "more than 16 MiB of image data"};
+    return {PngProblem::TooMuchData, "more than 16 MiB of image data"};
 
   // The image data first, when the header allows an image the caller takes: so a stream that
   // would give more than the image holds is refused whatever else the file has.
@@ -279,11 +279,11 @@ ReadResult ReadPng(std::span<const uint8_t> bytes, int maxSide, PngPixels* out) 
   }
   // Short of its rows, or cut before its checksum.
   if (filtered.size() < FilteredBytes(h) || inflated->status == InflateStatus::Short)
-    return {ReadProblem::Damaged, "Not enough image data"};
+    return {PngProblem::Damaged, "Not enough image data"};
 
   std::string problem;
   out->pixels = Pixels(h, filtered, chunks.Key(), &problem);
-  if (!problem.empty()) return {ReadProblem::Damaged, problem};
+  if (!problem.empty()) return {PngProblem::Damaged, problem};
   out->width = static_cast<int>(h.width);
   out->height = static_cast<int>(h.height);
   out->indexed = h.colourType == Indexed;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "editor/palette/cube_palette.h"
-#include "host/png/colour_depth.h"
 #include "host/png/picture_image.h"
 #include "host/png/png_decoder.h"
+#include "host/pngcodec/colour_depth.h"
 #include "support/memory_files.h"
 #include "support/png_maker.h"
 

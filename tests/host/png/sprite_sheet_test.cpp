@@ -9,10 +9,10 @@
 
 #include "editor/files/series_name.h"
 #include "editor/palette/cube_palette.h"
-#include "host/png/colour_depth.h"
 #include "host/png/picture_image.h"
 #include "host/png/png_decoder.h"
 #include "host/png/png_writer.h"
+#include "host/pngcodec/colour_depth.h"
 #include "support/memory_files.h"
 #include "support/png_maker.h"
 

@@ -121,9 +121,9 @@ TEST(PngCodecRead, GivesWhatLibpngGivesForEveryKindOfPng) {
     DecodedPng expected;
     const PngDecodeResult libpng = DecodePng(file, 161, &expected);
     ASSERT_EQ(libpng.problem, PngProblem::None) << libpng.message;
-    pngcodec::PngPixels got;
-    const pngcodec::ReadResult ours = pngcodec::ReadPng(file, 161, &got);
-    ASSERT_EQ(ours.problem, pngcodec::ReadProblem::None) << ours.message;
+    DecodedPng got;
+    const PngDecodeResult ours = pngcodec::ReadPng(file, 161, &got);
+    ASSERT_EQ(ours.problem, PngProblem::None) << ours.message;
     EXPECT_EQ(got.width, expected.width);
     EXPECT_EQ(got.height, expected.height);
     EXPECT_EQ(got.indexed, expected.indexed);

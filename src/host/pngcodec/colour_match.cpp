@@ -1,4 +1,4 @@
-#include "host/png/colour_match.h"
+#include "host/pngcodec/colour_match.h"
 
 #include <algorithm>
 #include <array>
